@@ -1,0 +1,156 @@
+// Reading and writing word data files.
+#include "DatenC.h"
+
+#include "DatCodec.h"
+#include "ResConst.h"
+
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <cstring>
+
+namespace {
+
+// The file routines' pending I/O error code, one per thread, as the game's file routines keep it.
+thread_local int tPendingIoError = 0;
+
+} // namespace
+
+EInOutError::EInOutError(int AErrorCode)
+    : std::runtime_error(QString::asprintf(ResConst::SEAFehler, AErrorCode).toStdString()),
+      FErrorCode(AErrorCode)
+{
+}
+
+TDaten::TDaten(const QString &AFileName, bool ReloadS)
+    : FFileName(AFileName)
+{
+    Binden(AFileName);
+    if (ReloadS)
+        Reload();
+}
+
+TDaten::~TDaten()
+{
+    Close();
+}
+
+void TDaten::Binden(const QString &AFileName)
+{
+    if (AFileName.size() > MaxDateiNameLaenge)
+        throw EInOutError(IoFehlerUngueltigerName);
+    F.setFileName(AFileName);
+}
+
+void TDaten::SetFileName(const QString &AFileName)
+{
+    FFileName = AFileName;
+    Reload();
+}
+
+void TDaten::Reload()
+{
+    Close();
+    Binden(FFileName);
+    FehlerS = false;
+    FTitel.clear();
+    FDaten.clear();
+
+    if (!QFileInfo(FFileName).isFile())
+        return;
+    if (!F.open(QIODevice::ReadOnly))
+        throw EInOutError(IoFehlerNichtOffen);
+    FIsOpen = true;
+
+    // One read for the whole file; a read error keeps the records read before it.
+    const QByteArray inhalt = F.readAll();
+    DatenEinlesen(inhalt);
+    if (F.error() != QFileDevice::NoError)
+        throw EInOutError(IoFehlerLesen);
+}
+
+void TDaten::DatenEinlesen(QByteArrayView AInhalt)
+{
+    const char *pos = AInhalt.data();
+    const char *const ende = pos + AInhalt.size();
+    while (pos < ende && !FehlerS) {
+        const auto laenge = static_cast<unsigned char>(*pos++);
+        const qsizetype gelesen = std::min<qsizetype>(laenge, ende - pos);
+        if (gelesen != laenge)
+            FehlerS = true;
+        // The text ends at its first zero byte; the record is consumed whole all the same.
+        const void *null = std::memchr(pos, 0, static_cast<size_t>(gelesen));
+        const qsizetype textLaenge = null ? static_cast<const char *>(null) - pos : gelesen;
+        QString text = DatCodec::decode(QByteArrayView(pos, textLaenge));
+        pos += gelesen;
+
+        if (FTitel.isEmpty())
+            FTitel = std::move(text);
+        else
+            FDaten.append(std::move(text));
+    }
+}
+
+void TDaten::Save()
+{
+    QByteArray inhalt;
+    const auto anfuegen = [&inhalt](QStringView text) {
+        if (text.size() > MaxRecordBytes || DatCodec::firstUnencodable(text) >= 0)
+            return false;
+        inhalt.append(static_cast<char>(text.size()));
+        inhalt.append(DatCodec::encode(text));
+        return true;
+    };
+    bool lesbar = anfuegen(FTitel.isEmpty() ? QStringView(u"-") : QStringView(FTitel));
+    for (const QString &eintrag : std::as_const(FDaten))
+        lesbar = lesbar && anfuegen(eintrag);
+    if (!lesbar) {
+        FehlerS = true;
+        return;
+    }
+
+    Close();
+    QSaveFile datei(FFileName);
+    if (!datei.open(QIODevice::WriteOnly) || datei.write(inhalt) != inhalt.size() || !datei.commit()) {
+        FehlerS = true;
+        tPendingIoError = IoFehlerSchreiben;
+        return;
+    }
+    FIsOpen = F.open(QIODevice::ReadWrite);
+}
+
+void TDaten::Close()
+{
+    if (FIsOpen) {
+        F.close();
+        FIsOpen = false;
+    }
+}
+
+void TDaten::Add(const QString &S)
+{
+    FDaten.append(S);
+}
+
+void TDaten::Clear()
+{
+    FTitel.clear();
+    FDaten.clear();
+}
+
+bool TDaten::IsError()
+{
+    const int pending = std::exchange(tPendingIoError, 0);
+    return pending != 0 || FehlerS;
+}
+
+QString TDaten::DatenStr(int DatenNr, bool WortS) const
+{
+    if (DatenNr < 0 || DatenNr >= Count())
+        return {};
+    const QString &eintrag = FDaten.at(DatenNr);
+    const qsizetype trenner = eintrag.indexOf(Trenner);
+    if (WortS)
+        return trenner < 0 ? QString() : eintrag.left(trenner);
+    return (trenner < 0 ? eintrag : eintrag.mid(trenner + 1)).left(MaxRecordBytes);
+}

@@ -1,0 +1,36 @@
+// Every German text that the game shows, verbatim, in one place.
+// UTF-8; placeholders are printf-style and filled with QString::asprintf (%s takes UTF-8).
+#pragma once
+
+namespace ResConst {
+
+inline constexpr char SProgrammTitel[] = "Lexomat V1.01";
+
+// The game
+inline constexpr char SWortErraten[] = "Das Wort \"%s\" wurde richtig erraten.\r\nWillst du weiter spielen?";
+inline constexpr char SAufgegeben[] = "Du hast aufgegeben.";
+inline constexpr char SUebersprungen[] = "Du hast das Wort \"%s\" übersprungen.";
+inline constexpr char SWortLaenge[] = "Das Wort besteht aus %d Zeichen.";
+inline constexpr char SBuchstabeRichtig[] = "\"%s\" war richtig";
+inline constexpr char SBuchstabeFalsch[] = "\"%s\" war falsch";
+inline constexpr char SPunkte[] = "Punkte: %s";
+inline constexpr char SWort[] = "Wort: %s";
+inline constexpr char SNeuesSpielHinweis[] = "Mit %s beginnst du ein neues Spiel";
+inline constexpr char SLosGehts[] = "Los gehts!";
+inline constexpr char SSpielBeendet[] = "Spiel beendet. %s startet ein neues Spiel";
+inline constexpr char SNeuesSpielAbbrechen[] =
+    "Soll das aktuelle Spiel abgebrochen und eine neue Datendatei geladen werden?";
+inline constexpr char SProgrammBeenden[] = "Soll das aktuelle Spiel abgebrochen und das Programm beendet werden?";
+inline constexpr char SKeineWoerter[] = "Die gewählte Datendatei enthält keine Wörter.";
+
+// Word data files
+inline constexpr char SEAFehler[] = "E/A-Fehler %d";
+
+// The cues
+inline constexpr char SCueStarte[] = "Starte.wav";
+inline constexpr char SCueRichtig[] = "Richtig.wav";
+inline constexpr char SCueFalsch[] = "Falsch.wav";
+inline constexpr char SCueFertig[] = "Fertig.wav";
+inline constexpr char SCueWeiter[] = "Weiter.wav";
+
+} // namespace ResConst

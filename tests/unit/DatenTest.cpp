@@ -1,0 +1,250 @@
+// TDaten: reading word data files byte by byte as the format defines, writing them back safely.
+#include "DatenC.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace {
+
+using ::testing::ElementsAreArray;
+
+class DatenFixture : public ::testing::Test {
+protected:
+    QString pfad(const QString &name) const { return dir.filePath(name); }
+
+    QString schreibe(const QByteArray &bytes, const QString &name = QStringLiteral("liste.dat")) const
+    {
+        QFile datei(pfad(name));
+        EXPECT_TRUE(datei.open(QIODevice::WriteOnly));
+        datei.write(bytes);
+        return datei.fileName();
+    }
+
+    static QByteArray lies(const QString &path)
+    {
+        QFile datei(path);
+        EXPECT_TRUE(datei.open(QIODevice::ReadOnly));
+        return datei.readAll();
+    }
+
+    QTemporaryDir dir;
+};
+
+struct LeseFall {
+    const char *name;
+    QByteArray bytes;
+    QString titel;
+    QStringList eintraege;
+    bool fehler;
+};
+
+class DatenLesen : public DatenFixture, public ::testing::WithParamInterface<LeseFall> {};
+
+// Each fixture is the whole file; the expected title, entries and error state follow the format.
+TEST_P(DatenLesen, ReadsTitleEntriesAndErrorAsTheFormatSays)
+{
+    const LeseFall &fall = GetParam();
+    TDaten daten(schreibe(fall.bytes), true);
+    EXPECT_EQ(daten.Titel(), fall.titel);
+    EXPECT_THAT(daten.Daten(), ElementsAreArray(fall.eintraege));
+    EXPECT_EQ(daten.IsError(), fall.fehler);
+    EXPECT_TRUE(daten.IsOpen());
+}
+
+using namespace Qt::Literals::StringLiterals;
+
+INSTANTIATE_TEST_SUITE_P(
+    Bytes, DatenLesen,
+    ::testing::Values(
+        LeseFall{"empty_file", {}, {}, {}, false},
+        LeseFall{"title_only", "\x05Tiere"_ba, u"Tiere"_s, {}, false},
+        LeseFall{"empty_records_before_title", "\x00\x00\x05Tiere\x07Hund\x0b" "ab"_ba, u"Tiere"_s,
+                 {u"Hund\vab"_s}, false},
+        LeseFall{"empty_entry", "\x01T\x00\x02xy"_ba, u"T"_s, {QString(), u"xy"_s}, false},
+        LeseFall{"zero_byte_ends_text_not_record", "\x01T\x05" "ab\x00" "cd\x02xy"_ba, u"T"_s,
+                 {u"ab"_s, u"xy"_s}, false},
+        LeseFall{"length_byte_without_text", "\x01T\x05"_ba, u"T"_s, {QString()}, true},
+        LeseFall{"length_byte_before_any_title", "\x05"_ba, {}, {}, true},
+        LeseFall{"record_cut_short", "\x01T\x0a" "abcd"_ba, u"T"_s, {u"abcd"_s}, true},
+        LeseFall{"dos_umlauts_and_windows_1252", "\x01T\x07\x8E\x99\x9A\x84\x94\x81\xE1\x02\x80\xE4"_ba, u"T"_s,
+                 {u"ÄÖÜäöüß"_s, u"€ä"_s}, false},
+        LeseFall{"repair_applies_to_the_title", "\x04Gr\x94\xE1"_ba, u"Größ"_s, {}, false}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+// The word is what stands before the first separator, the hint what follows it, at most 255.
+TEST(DatenStr, SplitsAtTheFirstSeparatorAndLimitsTheHint)
+{
+    TDaten daten(QString(), false);
+    daten.Add(u"Hund\vBellt"_s);
+    daten.Add(u"OhneTrenner"_s);
+    daten.Add(u"A\vB\vC"_s);
+    daten.Add(u"Lang\v"_s + QString(300, u'x'));
+    const struct {
+        int nr;
+        bool wort;
+        QString erwartet;
+    } faelle[] = {
+        {0, true, u"Hund"_s},        {0, false, u"Bellt"_s},
+        {1, true, QString()},        {1, false, u"OhneTrenner"_s},
+        {2, true, u"A"_s},           {2, false, u"B\vC"_s},
+        {3, false, QString(255, u'x')},
+        {-1, true, QString()},       {-1, false, QString()},
+        {4, true, QString()},        {4, false, QString()},
+    };
+    for (const auto &f : faelle)
+        EXPECT_EQ(daten.DatenStr(f.nr, f.wort), f.erwartet) << f.nr << (f.wort ? " word" : " hint");
+}
+
+TEST_F(DatenFixture, MissingFileOrFolderReadsAsEmptyNotOpenAndWithoutError)
+{
+    ASSERT_TRUE(QDir(dir.path()).mkdir(u"ordner.dat"_s));
+    for (const QString &name : {u"fehlt.dat"_s, u"ordner.dat"_s}) {
+        TDaten daten(pfad(name), true);
+        EXPECT_TRUE(daten.Titel().isEmpty());
+        EXPECT_EQ(daten.Count(), 0);
+        EXPECT_FALSE(daten.IsOpen());
+        EXPECT_FALSE(daten.IsError());
+    }
+}
+
+// Reloading starts afresh: the error of an earlier read does not stick.
+TEST_F(DatenFixture, SettingFileNameReadsTheNewFile)
+{
+    TDaten daten(schreibe("\x01T\x0a" "ab"_ba, u"kaputt.dat"_s), true);
+    EXPECT_TRUE(daten.IsError());
+    daten.SetFileName(schreibe("\x03Gut\x03" "a\x0b" "b"_ba, u"gut.dat"_s));
+    EXPECT_EQ(daten.Titel(), u"Gut"_s);
+    EXPECT_EQ(daten.DatenStr(0, true), u"a"_s);
+    EXPECT_FALSE(daten.IsError());
+}
+
+TEST_F(DatenFixture, TwoDataSetsReadTheSameFileAtOnce)
+{
+    const QString datei = schreibe("\x05Tiere\x03" "a\x0b" "b"_ba);
+    TDaten spiel(datei, true);
+    TDaten waehler(datei, true);
+    EXPECT_TRUE(spiel.IsOpen());
+    EXPECT_TRUE(waehler.IsOpen());
+    EXPECT_EQ(waehler.Titel(), spiel.Titel());
+    spiel.Close();
+    EXPECT_FALSE(spiel.IsOpen());
+    EXPECT_EQ(spiel.Count(), 1);
+}
+
+// Names longer than 259 characters fail with I/O error 3, before anything loaded is cleared.
+TEST_F(DatenFixture, OverlongFileNameRaisesIoError3AndKeepsTheLoadedList)
+{
+    const QString zuLang = u"/"_s + QString(259, u'n');
+    try {
+        TDaten daten(zuLang, true);
+        FAIL() << "no error raised";
+    } catch (const EInOutError &error) {
+        EXPECT_EQ(error.ErrorCode(), 3);
+        EXPECT_STREQ(error.what(), "E/A-Fehler 3");
+    }
+
+    TDaten daten(schreibe("\x05Tiere\x03" "a\x0b" "b"_ba), true);
+    EXPECT_THROW(daten.SetFileName(zuLang), EInOutError);
+    EXPECT_EQ(daten.Titel(), u"Tiere"_s);
+    EXPECT_EQ(daten.Count(), 1);
+}
+
+// A read that fails part-way raises the platform's I/O error (the kernel refuses to read
+// /proc/self/mem at address 0, though it opens).
+TEST_F(DatenFixture, ReadErrorRaisesIoError)
+{
+    TDaten daten(QString(), false);
+    try {
+        daten.SetFileName(u"/proc/self/mem"_s);
+        FAIL() << "no error raised";
+    } catch (const EInOutError &error) {
+        EXPECT_EQ(error.ErrorCode(), TDaten::IoFehlerLesen);
+    }
+}
+
+TEST_F(DatenFixture, SaveThenReloadGivesTheSameList)
+{
+    const QStringList eintraege = {u"Größe\vMaß für Ausdehnung"_s, u"Euro\v€ und ¢"_s, QString(),
+                                   u"OhneTrenner"_s, u"ŸÄ\v\u008D"_s, QString(254, u'z')};
+    const QString datei = pfad(u"neu.dat"_s);
+    {
+        TDaten daten(datei, false);
+        daten.SetTitel(u"Allerlei"_s);
+        daten.SetDaten(eintraege);
+        daten.Save();
+        EXPECT_FALSE(daten.IsError());
+        EXPECT_TRUE(daten.IsOpen());
+    }
+    TDaten gelesen(datei, true);
+    EXPECT_EQ(gelesen.Titel(), u"Allerlei"_s);
+    EXPECT_EQ(gelesen.Daten(), eintraege);
+    EXPECT_FALSE(gelesen.IsError());
+}
+
+TEST_F(DatenFixture, SaveWritesAnEmptyTitleAsDash)
+{
+    TDaten daten(pfad(u"leer.dat"_s), false);
+    daten.Add(u"a\vb"_s);
+    daten.Save();
+    EXPECT_EQ(lies(daten.FileName()), "\x01-\x03" "a\x0b" "b"_ba);
+}
+
+// A record that could not be read back unchanged, or that a length byte cannot hold, stops the
+// save before anything is written.
+TEST_F(DatenFixture, SaveRefusesUnwritableRecordsAndLeavesTheFileUntouched)
+{
+    const QByteArray vorher = "\x03" "Alt\x03" "a\x0b" "b"_ba;
+    const struct {
+        const char *warum;
+        QString titel;
+        QString eintrag;
+    } faelle[] = {
+        {"outside Windows-1252", u"T"_s, u"Wort\v中文"_s},
+        {"reads back repaired", u"T"_s, u"Café\vá"_s},
+        {"NUL ends a record", u"T"_s, u"a\0b"_s},
+        {"record over 255", u"T"_s, u"w\v"_s + QString(254, u'h')},
+        {"title over 255", QString(256, u't'), u"a\vb"_s},
+    };
+    for (const auto &fall : faelle) {
+        const QString datei = schreibe(vorher);
+        TDaten daten(datei, false);
+        daten.SetTitel(fall.titel);
+        daten.Add(fall.eintrag);
+        daten.Save();
+        EXPECT_TRUE(daten.IsError()) << fall.warum;
+        EXPECT_EQ(lies(datei), vorher) << fall.warum;
+    }
+}
+
+// A save that cannot create its file raises nothing: the error flag stays set, and the calling
+// thread's pending I/O error code is taken by the first IsError that reads it, of any data set.
+TEST_F(DatenFixture, FailedSaveSetsTheFlagAndOnePendingIoError)
+{
+    TDaten daten(pfad(u"fehlt/neu.dat"_s), false);
+    daten.SetTitel(u"T"_s);
+    daten.Save();
+    EXPECT_FALSE(daten.IsOpen());
+
+    TDaten andere(QString(), false);
+    EXPECT_TRUE(andere.IsError());  // takes the pending code
+    EXPECT_FALSE(andere.IsError()); // gone now
+    EXPECT_TRUE(daten.IsError());   // its own flag stays
+    EXPECT_TRUE(daten.IsError());
+    EXPECT_FALSE(QFile::exists(daten.FileName()));
+}
+
+TEST_F(DatenFixture, ClearEmptiesTitleAndEntriesButKeepsFileAndErrorFlag)
+{
+    TDaten daten(schreibe("\x01T\x05" "ab"_ba), true);
+    daten.Clear();
+    EXPECT_TRUE(daten.Titel().isEmpty());
+    EXPECT_EQ(daten.Count(), 0);
+    EXPECT_TRUE(daten.IsOpen());
+    EXPECT_TRUE(daten.IsError());
+}
+
+} // namespace

@@ -1,0 +1,360 @@
+// The rules of a game, driven through the effects a window would show.
+#include "SpielRegeln.h"
+
+#include "EffektRecorder.h"
+
+#include <QTemporaryDir>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace Qt::Literals::StringLiterals;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+const QString kHinweisNeu = u"Mit Strg+N beginnst du ein neues Spiel"_s;
+const QString kBeendet = u"Spiel beendet. Strg+N startet ein neues Spiel"_s;
+
+class Spiel : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        fenster.regeln = &regeln;
+        regeln.Reset();
+    }
+
+    // Writes a word list ("Wort\vHinweis" entries) and returns its path.
+    QString liste(const QStringList &eintraege, const QString &name = u"liste.dat"_s,
+                  const QString &titel = u"Testliste"_s)
+    {
+        TDaten daten(dir.filePath(name), false);
+        daten.SetTitel(titel);
+        daten.SetDaten(eintraege);
+        daten.Save();
+        EXPECT_FALSE(daten.IsError());
+        return daten.FileName();
+    }
+
+    // A new game on these entries; zuege are the random draws (0-based) it will make.
+    void starte(const QStringList &eintraege, std::deque<int> zuege = {0})
+    {
+        zufall = std::move(zuege);
+        fenster.dateien.push_back(liste(eintraege));
+        regeln.MenuSpielNeuClick();
+        fenster.log.clear();
+    }
+
+    void tippe(const QString &zeichen, TTastenQuelle quelle = TTastenQuelle::Wortanzeige)
+    {
+        for (const QChar c : zeichen)
+            regeln.Edit1KeyPress(quelle, c);
+    }
+
+    QTemporaryDir dir;
+    EffektRecorder fenster;
+    std::deque<int> zufall;
+    int zufallAufrufe = 0;
+    TSpielRegeln regeln{fenster,
+                        [this](int n) {
+                            ++zufallAufrufe;
+                            if (zufall.empty())
+                                throw std::logic_error("unexpected draw");
+                            const int r = zufall.front();
+                            zufall.pop_front();
+                            EXPECT_LT(r, n);
+                            return r;
+                        },
+                        u"Strg+N"_s};
+};
+
+TEST_F(Spiel, ResetShowsTheNewGameHintAndDisablesInput)
+{
+    EXPECT_THAT(fenster.hinweis, ElementsAre(kHinweisNeu));
+    EXPECT_EQ(fenster.status[0], u"Wort: 0"_s);
+    EXPECT_EQ(fenster.status[1], u"Punkte: 0"_s);
+    EXPECT_EQ(fenster.status[2], kHinweisNeu);
+    EXPECT_FALSE(fenster.eingabe);
+    EXPECT_TRUE(fenster.wort.isEmpty());
+    EXPECT_EQ(fenster.fokus, u"hinweis"_s);
+}
+
+TEST_F(Spiel, ResetOfAnInvisibleWindowLeavesTheFocusAlone)
+{
+    fenster.sichtbar = false;
+    fenster.fokus.clear();
+    regeln.Reset();
+    EXPECT_TRUE(fenster.fokus.isEmpty());
+}
+
+TEST_F(Spiel, NewGameShowsTitleHintLengthAndDashesThenPlaysStart)
+{
+    zufall = {1};
+    fenster.dateien.push_back(liste({u"Hund\vBellt"_s, u"Katze\vMiaut"_s}));
+    regeln.MenuSpielNeuClick();
+    EXPECT_EQ(fenster.titel, u"Testliste"_s);
+    EXPECT_EQ(fenster.wort, u"-----"_s);
+    EXPECT_EQ(regeln.AktWort(), u"KATZE"_s);
+    EXPECT_THAT(fenster.hinweis, ElementsAre(u"Miaut"_s, u"Das Wort besteht aus 5 Zeichen."_s));
+    EXPECT_EQ(fenster.status[0], u"Wort: 1"_s);
+    EXPECT_EQ(fenster.status[2], u"Los gehts!"_s);
+    EXPECT_TRUE(fenster.eingabe);
+    EXPECT_EQ(fenster.log.last(), u"cue Starte.wav"_s);
+}
+
+// The example of the rules: every A of BANANA, 5 points each in three steps, caret before the first.
+TEST_F(Spiel, RightLetterUncoversEveryOccurrence)
+{
+    starte({u"Banana\vObst"_s});
+    tippe(u"a"_s);
+    EXPECT_THAT(fenster.log, ElementsAre(u"status 2 \"A\" war richtig"_s, u"status 1 Punkte: 5"_s,
+                                         u"status 1 Punkte: 10"_s, u"status 1 Punkte: 15"_s,
+                                         u"word -A-A-A"_s, u"caret 1"_s, u"cue Richtig.wav"_s));
+    EXPECT_EQ(regeln.Punkte(), 15);
+
+    fenster.log.clear();
+    tippe(u"aA"_s);
+    EXPECT_THAT(fenster.log, IsEmpty()) << "an uncovered letter earns, costs and sounds nothing";
+}
+
+TEST_F(Spiel, WrongLetterSoundsFirstThenCostsFivePointsBelowZero)
+{
+    starte({u"Banana\vObst"_s});
+    tippe(u"x"_s);
+    EXPECT_THAT(fenster.log,
+                ElementsAre(u"cue Falsch.wav"_s, u"status 1 Punkte: -5"_s, u"status 2 \"X\" war falsch"_s));
+    tippe(u"x"_s);
+    EXPECT_EQ(fenster.status[1], u"Punkte: -10"_s) << "a wrong letter costs every time";
+}
+
+TEST_F(Spiel, UmlautsMatchTheirCapitalAndSharpSMatchesOnlyItself)
+{
+    starte({u"Straße\vWeg"_s, u"Übung\vTraining"_s}, {0});
+    EXPECT_EQ(regeln.AktWort(), u"STRAßE"_s) << "upper-casing keeps the length";
+    tippe(u"s"_s);
+    EXPECT_EQ(fenster.wort, u"S-----"_s);
+    tippe(u"ß"_s);
+    EXPECT_EQ(fenster.wort, u"S---ß-"_s);
+
+    fenster.antworten = {TAntwort::Ja};
+    starte({u"Übung\vTraining"_s});
+    tippe(u"ü"_s);
+    EXPECT_EQ(fenster.wort, u"Ü----"_s);
+}
+
+// Space, hyphen, Backspace, Enter and Escape are dropped; digits and punctuation are guesses.
+TEST_F(Spiel, FiveKeysAreDroppedEverythingElseIsAGuess)
+{
+    starte({u"A1\vZahl"_s});
+    for (const QChar c : {QChar(u' '), QChar(u'-'), QChar(u'\b'), QChar(u'\r'), QChar(0x1B)})
+        regeln.Edit1KeyPress(TTastenQuelle::Wortanzeige, c);
+    EXPECT_THAT(fenster.log, IsEmpty());
+    tippe(u"1"_s);
+    EXPECT_EQ(fenster.wort, u"-1"_s);
+    tippe(u"!"_s);
+    EXPECT_EQ(fenster.status[2], u"\"!\" war falsch"_s);
+}
+
+TEST_F(Spiel, WithoutAGameEveryCharacterIsDroppedOnEveryControl)
+{
+    fenster.log.clear();
+    for (const auto quelle : {TTastenQuelle::Wortanzeige, TTastenQuelle::Hinweisbereich, TTastenQuelle::Schalter})
+        tippe(u"aZ1ä"_s, quelle);
+    EXPECT_THAT(fenster.log, IsEmpty());
+}
+
+TEST_F(Spiel, LetterFromHintAreaOrButtonFocusesTheWordDisplayFirst)
+{
+    starte({u"Banana\vObst"_s});
+    tippe(u"n"_s, TTastenQuelle::Hinweisbereich);
+    EXPECT_EQ(fenster.log.mid(0, 3), (QStringList{u"focus word"_s, u"caret 6"_s, u"status 2 \"N\" war richtig"_s}));
+    fenster.log.clear();
+    tippe(u"b"_s, TTastenQuelle::Schalter);
+    EXPECT_EQ(fenster.log.first(), u"focus word"_s);
+    fenster.log.clear();
+    tippe(u"x"_s, TTastenQuelle::Wortanzeige);
+    EXPECT_FALSE(fenster.log.contains(u"focus word"_s));
+}
+
+TEST_F(Spiel, SolvedWordSoundsFertigOnlyAndAsksToGoOn)
+{
+    starte({u"Oha\vAusruf"_s, u"Aha\vAusruf"_s}, {0});
+    tippe(u"oa"_s);
+    fenster.log.clear();
+    zufall = {1};
+    fenster.antworten = {TAntwort::Ja};
+    tippe(u"h"_s);
+    EXPECT_FALSE(fenster.log.contains(u"cue Richtig.wav"_s));
+    const qsizetype fertig = fenster.log.indexOf(u"cue Fertig.wav"_s);
+    ASSERT_GE(fertig, 0);
+    EXPECT_EQ(fenster.log.at(fertig + 1),
+              u"box info Das Wort \"OHA\" wurde richtig erraten.\r\nWillst du weiter spielen?"_s);
+    EXPECT_EQ(fenster.log.at(fertig + 2), u"status 2 Los gehts!"_s);
+    EXPECT_EQ(regeln.AktWort(), u"AHA"_s);
+    EXPECT_EQ(fenster.status[0], u"Wort: 2"_s);
+    EXPECT_EQ(regeln.Punkte(), 15) << "solving adds nothing of its own";
+    EXPECT_TRUE(fenster.eingabe);
+}
+
+TEST_F(Spiel, SolvedWordAnsweredOtherwiseEndsTheGame)
+{
+    for (const TAntwort antwort : {TAntwort::Nein, TAntwort::Sonstige}) {
+        starte({u"Ja\vWort"_s});
+        fenster.antworten = {antwort};
+        tippe(u"ja"_s);
+        EXPECT_FALSE(fenster.eingabe);
+        EXPECT_THAT(fenster.hinweis, ElementsAre(kHinweisNeu, u"Wort"_s, u"Das Wort besteht aus 2 Zeichen."_s));
+        EXPECT_EQ(fenster.status[2], kBeendet);
+        EXPECT_EQ(fenster.wort, u"JA"_s);
+        EXPECT_EQ(regeln.Punkte(), 10);
+    }
+}
+
+TEST_F(Spiel, HyphensShowFromTheStartAndNeedNoGuess)
+{
+    starte({u"A-B\vTest"_s});
+    EXPECT_EQ(fenster.wort, u"---"_s);
+    fenster.antworten = {TAntwort::Nein};
+    tippe(u"ab"_s);
+    EXPECT_EQ(fenster.wort, u"A-B"_s);
+    EXPECT_FALSE(fenster.eingabe);
+}
+
+TEST_F(Spiel, WordWithASpaceCannotBeSolvedByTyping)
+{
+    starte({u"A B\vTest"_s});
+    tippe(u"ab "_s);
+    EXPECT_EQ(fenster.wort, u"A-B"_s);
+    EXPECT_TRUE(fenster.eingabe);
+    EXPECT_FALSE(fenster.log.contains(u"cue Fertig.wav"_s));
+}
+
+// An entry without a word part: the first guess is wrong, and then the empty word counts as solved.
+TEST_F(Spiel, EmptyWordIsSolvedByTheFirstWrongGuess)
+{
+    starte({u"nur ein Hinweis"_s});
+    EXPECT_THAT(fenster.hinweis, ElementsAre(u"nur ein Hinweis"_s, u"Das Wort besteht aus 0 Zeichen."_s));
+    fenster.antworten = {TAntwort::Nein};
+    tippe(u"q"_s);
+    EXPECT_EQ(regeln.Punkte(), -5);
+    EXPECT_TRUE(fenster.log.contains(u"cue Fertig.wav"_s));
+    EXPECT_FALSE(fenster.eingabe);
+}
+
+TEST_F(Spiel, SkipCostsFiveSoundsShowsTheWordAndDrawsAgain)
+{
+    starte({u"Hund\vBellt"_s, u"Katze\vMiaut"_s}, {0});
+    zufall = {1};
+    regeln.MenuAktWeiterClick();
+    EXPECT_EQ(fenster.log.mid(0, 4),
+              (QStringList{u"status 1 Punkte: -5"_s, u"cue Weiter.wav"_s,
+                           u"box ok Du hast das Wort \"HUND\" übersprungen."_s, u"status 2 Los gehts!"_s}));
+    EXPECT_EQ(regeln.AktWort(), u"KATZE"_s);
+    EXPECT_EQ(fenster.status[0], u"Wort: 2"_s) << "skipped words count as drawn";
+}
+
+TEST_F(Spiel, GiveUpAddsTwoShowsTheWholeWordAndEndsSilently)
+{
+    starte({u"Banana\vObst"_s});
+    tippe(u"b"_s);
+    fenster.log.clear();
+    regeln.MenuAktAufgebenClick();
+    EXPECT_THAT(fenster.log,
+                ElementsAre(u"status 1 Punkte: 7"_s, u"input 0"_s, u"focus word"_s, u"caret 6"_s,
+                            u"word BANANA"_s, u"caret 6"_s, u"box ok Du hast aufgegeben."_s,
+                            u"hint insert 0 Du hast aufgegeben."_s, u"hint insert 1 "_s + kHinweisNeu,
+                            u"hint caret 0"_s, u"status 2 "_s + kBeendet));
+    EXPECT_THAT(fenster.hinweis,
+                ElementsAre(u"Du hast aufgegeben."_s, kHinweisNeu, u"Obst"_s, u"Das Wort besteht aus 6 Zeichen."_s));
+}
+
+TEST_F(Spiel, WithOneEntryEveryDrawIsWordOneWithoutRandom)
+{
+    starte({u"Ein\vWort"_s}, {});
+    for (int i = 0; i < 3; ++i)
+        regeln.MenuAktWeiterClick();
+    EXPECT_EQ(regeln.WortNr(), 1);
+    EXPECT_EQ(zufallAufrufe, 0);
+}
+
+// The draw avoids the word before the current one: the second word may repeat the first, the
+// third never does.
+TEST_F(Spiel, DrawAvoidsTheWordFromTwoDrawsBack)
+{
+    starte({u"Eins\va"_s, u"Zwei\vb"_s, u"Drei\vc"_s}, {0});
+    zufall = {0};
+    regeln.MenuAktWeiterClick();
+    EXPECT_EQ(regeln.WortNr(), 1) << "second draw may repeat the first";
+    zufall = {0, 0, 2};
+    regeln.MenuAktWeiterClick();
+    EXPECT_EQ(regeln.WortNr(), 3);
+    EXPECT_EQ(zufallAufrufe, 5);
+}
+
+TEST_F(Spiel, NewGameWhilePlayingAnsweredNoChangesNothing)
+{
+    starte({u"Banana\vObst"_s});
+    tippe(u"a"_s);
+    fenster.log.clear();
+    fenster.antworten = {TAntwort::Nein};
+    regeln.MenuSpielNeuClick();
+    EXPECT_THAT(fenster.log, ElementsAre(u"box confirm Soll das aktuelle Spiel abgebrochen und eine neue "
+                                         "Datendatei geladen werden?"_s));
+    EXPECT_EQ(regeln.Punkte(), 15);
+    EXPECT_TRUE(fenster.eingabe);
+}
+
+// Cancelling the chooser after a confirmed new game leaves the game reset and the old list loaded.
+TEST_F(Spiel, CancelledChoiceLeavesTheGameResetWithThePreviousList)
+{
+    starte({u"Banana\vObst"_s});
+    const QString alteDatei = regeln.DatFileName();
+    tippe(u"x"_s);
+    fenster.antworten = {TAntwort::Ja};
+    fenster.dateien = {std::nullopt};
+    regeln.MenuSpielNeuClick();
+    EXPECT_EQ(regeln.Punkte(), 0);
+    EXPECT_EQ(fenster.status[0], u"Wort: 0"_s);
+    EXPECT_TRUE(fenster.wort.isEmpty());
+    EXPECT_FALSE(fenster.eingabe);
+    EXPECT_EQ(fenster.titel, u"Testliste"_s);
+    EXPECT_EQ(regeln.DatFileName(), alteDatei);
+    ASSERT_NE(regeln.DatenClass(), nullptr);
+    EXPECT_EQ(regeln.DatenClass()->Count(), 1);
+}
+
+TEST_F(Spiel, ListWithoutEntriesSaysSoAndStartsNoGame)
+{
+    fenster.dateien.push_back(liste({}, u"leer.dat"_s, u"Leer"_s));
+    regeln.MenuSpielNeuClick();
+    EXPECT_TRUE(fenster.log.contains(u"box ok Die gewählte Datendatei enthält keine Wörter."_s));
+    EXPECT_FALSE(fenster.eingabe);
+    EXPECT_EQ(zufallAufrufe, 0);
+    EXPECT_FALSE(fenster.log.contains(u"cue Starte.wav"_s));
+}
+
+// A list that cannot be created stops the new game at loading: reset, new name kept, old list kept.
+TEST_F(Spiel, LoadErrorStopsTheNewGameAndKeepsThePreviousList)
+{
+    starte({u"Banana\vObst"_s});
+    const QString zuLang = u"/"_s + QString(300, u'x');
+    fenster.antworten = {TAntwort::Ja};
+    fenster.dateien = {zuLang};
+    EXPECT_THROW(regeln.MenuSpielNeuClick(), EInOutError);
+    EXPECT_EQ(regeln.DatFileName(), zuLang);
+    EXPECT_FALSE(fenster.eingabe);
+    ASSERT_NE(regeln.DatenClass(), nullptr);
+    EXPECT_EQ(regeln.DatenClass()->DatenStr(0, true), u"Banana"_s);
+}
+
+// A cue that fails ends the step that asked for it, before its later steps.
+TEST_F(Spiel, FailingCueEndsTheStepThatAskedForIt)
+{
+    starte({u"Banana\vObst"_s});
+    fenster.cueFehler = true;
+    EXPECT_THROW(tippe(u"x"_s), std::runtime_error);
+    EXPECT_EQ(regeln.Punkte(), 0);
+}
+
+} // namespace

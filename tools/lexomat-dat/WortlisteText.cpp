@@ -1,0 +1,144 @@
+// Converting word lists between their text form and their data file form.
+#include "WortlisteText.h"
+
+#include "DatCodec.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QStringDecoder>
+
+namespace {
+
+QString codePoint(QChar c)
+{
+    return QStringLiteral("U+%1").arg(c.unicode(), 4, 16, QLatin1Char('0')).toUpper();
+}
+
+// Why a record text cannot go into a data file, or an empty text when it can.
+QString recordProblem(QStringView record)
+{
+    const qsizetype bad = DatCodec::firstUnencodable(record);
+    if (bad >= 0) {
+        return QStringLiteral("das Zeichen \u201E%1\u201C (%2) lässt sich in einer Datendatei nicht speichern")
+            .arg(record[bad], codePoint(record[bad]));
+    }
+    if (record.size() > TDaten::MaxRecordBytes) {
+        return QStringLiteral("der Eintrag ist %1 Bytes lang, erlaubt sind höchstens %2")
+            .arg(record.size())
+            .arg(TDaten::MaxRecordBytes);
+    }
+    return {};
+}
+
+// The first control character other than the allowed one, or -1.
+qsizetype firstControl(QStringView text, QChar allowed = QChar())
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i].unicode() < 0x20 && text[i] != allowed)
+            return i;
+    }
+    return -1;
+}
+
+} // namespace
+
+Checked<WordList> parseWordListText(QByteArrayView utf8)
+{
+    Checked<WordList> result;
+    if (utf8.startsWith("\xEF\xBB\xBF"))
+        utf8 = utf8.sliced(3);
+
+    const auto lineError = [&result](int number, const QString &what) {
+        result.error = QStringLiteral("Zeile %1: %2").arg(number).arg(what);
+        return result;
+    };
+
+    int number = 0;
+    qsizetype start = 0;
+    while (start < utf8.size()) {
+        qsizetype end = utf8.indexOf('\n', start);
+        if (end < 0)
+            end = utf8.size();
+        QByteArrayView bytes = utf8.sliced(start, end - start);
+        start = end + 1;
+        ++number;
+        if (bytes.endsWith('\r'))
+            bytes.chop(1);
+
+        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        const QString line = decoder.decode(bytes);
+        if (decoder.hasError())
+            return lineError(number, QStringLiteral("kein gültiger UTF-8-Text"));
+
+        if (number == 1) {
+            if (line.trimmed().isEmpty())
+                return lineError(number, QStringLiteral("der Titel fehlt"));
+            if (const qsizetype c = firstControl(line); c >= 0)
+                return lineError(number, QStringLiteral("der Titel enthält das Steuerzeichen %1").arg(codePoint(line[c])));
+            if (const QString problem = recordProblem(line); !problem.isEmpty())
+                return lineError(number, problem);
+            result.value.title = line;
+            continue;
+        }
+        if (line.trimmed().isEmpty())
+            continue;
+
+        const qsizetype tab = line.indexOf(u'\t');
+        if (tab < 0)
+            return lineError(number, QStringLiteral("kein Tabulator zwischen Wort und Hinweis"));
+        if (line.indexOf(u'\t', tab + 1) >= 0)
+            return lineError(number, QStringLiteral("mehr als ein Tabulator; nur Wort und Hinweis sind erlaubt"));
+        if (const qsizetype c = firstControl(line, u'\t'); c >= 0)
+            return lineError(number, QStringLiteral("enthält das Steuerzeichen %1").arg(codePoint(line[c])));
+
+        QString record = line;
+        record[tab] = TDaten::Trenner;
+        if (const QString problem = recordProblem(record); !problem.isEmpty())
+            return lineError(number, problem);
+        result.value.entries.append(record);
+    }
+    if (number == 0)
+        return lineError(1, QStringLiteral("der Titel fehlt"));
+    return result;
+}
+
+Checked<QByteArray> wordListToText(const TDaten &daten)
+{
+    Checked<QByteArray> result;
+    if (const qsizetype c = firstControl(daten.Titel()); c >= 0) {
+        result.error = QStringLiteral("Titel: enthält das Steuerzeichen %1, das die Textform nicht halten kann")
+                           .arg(codePoint(daten.Titel()[c]));
+        return result;
+    }
+    QString text = daten.Titel() + u'\n';
+    for (int i = 0; i < daten.Count(); ++i) {
+        const QString &entry = daten.Daten().at(i);
+        const qsizetype separator = entry.indexOf(TDaten::Trenner);
+        if (separator < 0) {
+            result.error = QStringLiteral("Eintrag %1: kein Trennzeichen zwischen Wort und Hinweis").arg(i + 1);
+            return result;
+        }
+        qsizetype bad = firstControl(entry, TDaten::Trenner);
+        if (bad < 0)
+            bad = entry.indexOf(TDaten::Trenner, separator + 1);
+        if (bad >= 0) {
+            result.error = QStringLiteral("Eintrag %1: enthält das Steuerzeichen %2, das die Textform nicht halten kann")
+                               .arg(i + 1)
+                               .arg(codePoint(entry[bad]));
+            return result;
+        }
+        text += entry.first(separator) + u'\t' + entry.sliced(separator + 1) + u'\n';
+    }
+    result.value = text.toUtf8();
+    return result;
+}
+
+QByteArray wordListToJson(TDaten &daten)
+{
+    QJsonObject object;
+    object.insert(QStringLiteral("title"), daten.Titel());
+    object.insert(QStringLiteral("entries"), QJsonArray::fromStringList(daten.Daten()));
+    object.insert(QStringLiteral("error"), daten.IsError());
+    return QJsonDocument(object).toJson(QJsonDocument::Compact) + '\n';
+}

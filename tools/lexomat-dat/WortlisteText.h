@@ -1,0 +1,34 @@
+// The text form of a word list, for people who write lists: UTF-8, the title on the first line,
+// then one entry a line as word, TAB, hint. Converts between that form and TDaten.
+#pragma once
+
+#include "DatenC.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+#include <QStringList>
+
+struct WordList {
+    QString title;
+    QStringList entries; // word, U+000B, hint
+};
+
+// A result or the message that says what is wrong; the message names the line or entry.
+template <typename T>
+struct Checked {
+    T value{};
+    QString error;
+    bool ok() const { return error.isEmpty(); }
+};
+
+// Reads the text form. Refuses a line without a TAB, a character that a data file cannot hold,
+// and a record over 255 bytes.
+Checked<WordList> parseWordListText(QByteArrayView utf8);
+
+// Writes the text form of a loaded list. Refuses an entry without a separator or with a
+// character the text form cannot hold (TAB, line break, another control character).
+Checked<QByteArray> wordListToText(const TDaten &daten);
+
+// One JSON object: {"entries": [...], "error": bool, "title": "..."}.
+QByteArray wordListToJson(TDaten &daten);
