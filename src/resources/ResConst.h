@@ -23,6 +23,32 @@ inline constexpr char SNeuesSpielAbbrechen[] =
 inline constexpr char SProgrammBeenden[] = "Soll das aktuelle Spiel abgebrochen und das Programm beendet werden?";
 inline constexpr char SKeineWoerter[] = "Die gewählte Datendatei enthält keine Wörter.";
 
+// The main window
+inline constexpr char SMenuSpiel[] = "&Spiel";
+inline constexpr char SMenuSpielNeu[] = "&Neu...";
+inline constexpr char SMenuSpielBeenden[] = "&Beenden";
+inline constexpr char SMenuAkt[] = "A&ktionen";
+inline constexpr char SMenuAktWeiter[] = "&Wort überspringen";
+inline constexpr char SMenuAktAufgeben[] = "&Aufgeben";
+inline constexpr char SLblWort[] = "&Wort:";
+inline constexpr char SLblTitelLeer[] = "-";
+inline constexpr char SBtnNeu[] = "Neu...";
+inline constexpr char SBtnWeiter[] = "Überspringen";
+inline constexpr char SBtnAufgeben[] = "Aufgeben";
+
+// The data file chooser
+inline constexpr char SDatendateiWaehlen[] = "Datendatei wählen";
+inline constexpr char SBtnOk[] = "O&K";
+inline constexpr char SBtnAbbrechen[] = "&Abbrechen";
+inline constexpr char SKeineDatendateien[] = "Es wurden keine Datendateien gefunden!";
+
+// Errors
+inline constexpr char SUnbekannterFehler[] = "Unbekannter Fehler";
+inline constexpr char SCueKeinGeraet[] =
+    "Die Klänge des Spiels bleiben stumm: es gibt kein Gerät für die Tonausgabe.";
+inline constexpr char SCueUngueltig[] =
+    "Die Klangdatei \"%s\" lässt sich nicht abspielen: sie ist keine WAV-Datei mit 8- oder 16-Bit-PCM.";
+
 // Word data files
 inline constexpr char SEAFehler[] = "E/A-Fehler %d";
 

@@ -1,0 +1,105 @@
+// The data file chooser: shown first with its previous list, listing the folder 25 ms later.
+#include "DatDatF.h"
+
+#include "DatenListe.h"
+#include "Layout.h"
+#include "MessageBoxes.h"
+#include "Messen.h"
+#include "ResConst.h"
+
+#include <QGuiApplication>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+
+TDdForm::TDdForm(QString ADatenOrdner, MessageBoxes &ABoxen, QWidget *AParent)
+    : QDialog(AParent), FDatenOrdner(std::move(ADatenOrdner)), FBoxen(ABoxen),
+      ListBox1(new QListWidget(this)), Button1(new QPushButton(QString::fromUtf8(ResConst::SBtnOk), this)),
+      Button2(new QPushButton(QString::fromUtf8(ResConst::SBtnAbbrechen), this)), Timer1(new QTimer(this))
+{
+    setWindowTitle(QString::fromUtf8(ResConst::SDatendateiWaehlen));
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+
+    Button1->setDefault(true);
+    Button1->setAutoDefault(true);
+    Button2->setAutoDefault(true); // Enter on a focused button presses that button
+    ListBox1->setFocus();
+    setTabOrder(ListBox1, Button1);
+    setTabOrder(Button1, Button2);
+
+    Timer1->setSingleShot(true);
+    Timer1->setInterval(25);
+
+    connect(Timer1, &QTimer::timeout, this, &TDdForm::Timer1Timer);
+    connect(Button1, &QPushButton::clicked, this, &TDdForm::Button1Click);
+    connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
+    connect(ListBox1, &QListWidget::itemDoubleClicked, this, &TDdForm::Button1Click);
+}
+
+void TDdForm::SchriftartZuweisen(const QFont &AFont)
+{
+    for (QWidget *control : {static_cast<QWidget *>(ListBox1), static_cast<QWidget *>(Button1),
+                             static_cast<QWidget *>(Button2)})
+        control->setFont(AFont);
+}
+
+void TDdForm::showEvent(QShowEvent *AEvent)
+{
+    QDialog::showEvent(AEvent);
+    schalterEinrichten();
+    Timer1->start();
+}
+
+void TDdForm::schalterEinrichten()
+{
+    const Layout::DdAnordnung a = Layout::DdAnordnen(GetControlHeight(Button1->font(), Button1));
+    ListBox1->setGeometry(a.ListBox1);
+    Button1->setGeometry(a.Button1);
+    Button2->setGeometry(a.Button2);
+    setFixedSize(a.Client);
+    FensterEinrichten();
+}
+
+void TDdForm::FensterEinrichten()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const QSize rahmen = frameGeometry().size() - geometry().size();
+    const QPoint ort = Layout::DialogPosition(screen->size(), size() + rahmen);
+    move(ort + screen->geometry().topLeft());
+}
+
+void TDdForm::Timer1Timer()
+{
+    DatenTitelEinlesen();
+    if (ListBox1->count() > 0) {
+        Button1->setEnabled(true);
+    } else {
+        FBoxen.information(QString::fromUtf8(ResConst::SKeineDatendateien));
+        Button1->setEnabled(false);
+        Button2->click();
+    }
+    ListBox1->setFocus();
+}
+
+void TDdForm::DatenTitelEinlesen()
+{
+    ListBox1->clear();
+    Dateiliste = DatenDateienSuchen(FDatenOrdner);
+    if (Dateiliste.isEmpty())
+        return;
+    TDaten daten(QString(), false);
+    for (const QString &pfad : std::as_const(Dateiliste))
+        ListBox1->addItem(DatenTitelZeile(daten, pfad));
+    ListBox1->setCurrentRow(0);
+}
+
+void TDdForm::Button1Click()
+{
+    // After a listing that a read error cut short no item may be selected: OK then does nothing.
+    const int index = ListBox1->currentRow();
+    if (index < 0 || !ListBox1->currentItem()->isSelected() || index >= Dateiliste.size())
+        return;
+    FileName = Dateiliste.at(index);
+    accept();
+}

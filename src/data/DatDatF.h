@@ -1,0 +1,39 @@
+// TDdForm: the modal dialog in which the player picks the word list for a new game.
+#pragma once
+
+#include <QDialog>
+#include <QStringList>
+
+class MessageBoxes;
+class QListWidget;
+class QPushButton;
+class QTimer;
+
+class TDdForm : public QDialog {
+public:
+    // ADatenOrdner: the Daten folder beside the program.
+    TDdForm(QString ADatenOrdner, MessageBoxes &ABoxen, QWidget *AParent = nullptr);
+
+    // The full path of the chosen data file; set only by OK.
+    QString FileName;
+
+    void SchriftartZuweisen(const QFont &AFont);
+    void DatenTitelEinlesen();
+
+protected:
+    void showEvent(QShowEvent *AEvent) override;
+
+private:
+    void schalterEinrichten();
+    void FensterEinrichten();
+    void Timer1Timer();
+    void Button1Click();
+
+    QString FDatenOrdner;
+    MessageBoxes &FBoxen;
+    QStringList Dateiliste;
+    QListWidget *ListBox1;
+    QPushButton *Button1;
+    QPushButton *Button2;
+    QTimer *Timer1;
+};

@@ -1,0 +1,416 @@
+// The main window: controls, menu and wiring; the window side of the game's effects.
+#include "Haupt.h"
+
+#include "DatDatF.h"
+#include "Layout.h"
+#include "MessageBoxes.h"
+#include "Messen.h"
+#include "ResConst.h"
+#include "Trace.h"
+#include "WortAnzeige.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QScreen>
+#include <QStatusBar>
+
+namespace {
+
+QString Text(const char *AText)
+{
+    return QString::fromUtf8(AText);
+}
+
+const QKeySequence kNeuTaste(Qt::CTRL | Qt::Key_N);
+
+// Keys that move the caret or the focus; the word display and hint area take no other key
+// that does not type a character (no Delete, no cut, paste or undo).
+bool IstNavigation(const QKeyEvent *AKey)
+{
+    switch (AKey->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+        return true;
+    default:
+        return false;
+    }
+}
+
+TAntwort AlsAntwort(QMessageBox::StandardButton AButton)
+{
+    switch (AButton) {
+    case QMessageBox::Yes:
+        return TAntwort::Ja;
+    case QMessageBox::No:
+        return TAntwort::Nein;
+    default:
+        return TAntwort::Sonstige;
+    }
+}
+
+} // namespace
+
+TForm1::TForm1(const QString &AProgrammOrdner, MessageBoxes &ABoxen, Trace *ATrace)
+    : FBoxen(ABoxen), FTrace(ATrace), FCues(AProgrammOrdner),
+      FRegeln(*this, [](int n) { return int(QRandomGenerator::global()->bounded(n)); },
+              kNeuTaste.toString(QKeySequence::NativeText))
+{
+    setWindowTitle(Text(ResConst::SProgrammTitel));
+    ControlsErstellen();
+    MenuErstellen();
+    Verbinden();
+    GroesseErzwingen();
+    FRegeln.Reset();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::ControlsErstellen()
+{
+    auto *client = new QWidget(this);
+    setCentralWidget(client);
+
+    LblTitel = new QLabel(Text(ResConst::SLblTitelLeer), client);
+    LblTitel->setAutoFillBackground(true);
+
+    Memo1 = new QPlainTextEdit(client);
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Memo1->setTabChangesFocus(true);
+    Memo1->setContextMenuPolicy(Qt::NoContextMenu);
+    Memo1->setUndoRedoEnabled(false);
+    // The design fonts, until the player's font is applied.
+    QFont memoFont(QStringLiteral("Arial"));
+    memoFont.setPixelSize(20);
+    Memo1->setFont(memoFont);
+
+    Edit1 = new TWortAnzeige(client);
+    QFont editFont(QStringLiteral("Arial"));
+    editFont.setPixelSize(13);
+    Edit1->setFont(editFont);
+
+    LblWort = new QLabel(Text(ResConst::SLblWort), client);
+    LblWort->setAutoFillBackground(true);
+    LblWort->setBuddy(Edit1);
+
+    BtnNeu = new QPushButton(Text(ResConst::SBtnNeu), client);
+    BtnWeiter = new QPushButton(Text(ResConst::SBtnWeiter), client);
+    BtnAufgeben = new QPushButton(Text(ResConst::SBtnAufgeben), client);
+    for (QPushButton *button : {BtnNeu, BtnWeiter, BtnAufgeben})
+        button->setAutoDefault(true); // Enter presses the focused button
+
+    QWidget::setTabOrder(Memo1, Edit1);
+    QWidget::setTabOrder(Edit1, BtnNeu);
+    QWidget::setTabOrder(BtnNeu, BtnWeiter);
+    QWidget::setTabOrder(BtnWeiter, BtnAufgeben);
+
+    QStatusBar *statusBar1 = statusBar();
+    statusBar1->setSizeGripEnabled(false);
+    StatusPanels = new QWidget(statusBar1);
+    statusBar1->addWidget(StatusPanels, 1);
+    for (int i = 0; i < 3; ++i) {
+        Panels[i] = new QLabel(StatusPanels);
+        Panels[i]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        Panels[i]->setAlignment((i == 2 ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter);
+    }
+    Memo1->setFocus();
+}
+
+void TForm1::MenuErstellen()
+{
+    QMenu *menuSpiel = menuBar()->addMenu(Text(ResConst::SMenuSpiel));
+    MenuSpielNeu = menuSpiel->addAction(Text(ResConst::SMenuSpielNeu));
+    MenuSpielNeu->setShortcut(kNeuTaste);
+    MenuSpielBeenden = menuSpiel->addAction(Text(ResConst::SMenuSpielBeenden));
+    MenuSpielBeenden->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
+
+    QMenu *menuAkt = menuBar()->addMenu(Text(ResConst::SMenuAkt));
+    MenuAktWeiter = menuAkt->addAction(Text(ResConst::SMenuAktWeiter));
+    MenuAktWeiter->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_W));
+    MenuAktAufgeben = menuAkt->addAction(Text(ResConst::SMenuAktAufgeben));
+    MenuAktAufgeben->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
+}
+
+void TForm1::Verbinden()
+{
+    connect(MenuSpielNeu, &QAction::triggered, this, [this] { FRegeln.MenuSpielNeuClick(); });
+    connect(BtnNeu, &QPushButton::clicked, this, [this] { FRegeln.MenuSpielNeuClick(); });
+    connect(MenuAktWeiter, &QAction::triggered, this, [this] { FRegeln.MenuAktWeiterClick(); });
+    connect(BtnWeiter, &QPushButton::clicked, this, [this] { FRegeln.MenuAktWeiterClick(); });
+    connect(MenuAktAufgeben, &QAction::triggered, this, [this] { FRegeln.MenuAktAufgebenClick(); });
+    connect(BtnAufgeben, &QPushButton::clicked, this, [this] { FRegeln.MenuAktAufgebenClick(); });
+    connect(MenuSpielBeenden, &QAction::triggered, this, &TForm1::MenuSpielBeendenClick);
+    connect(Edit1, &TWortAnzeige::Betreten, this, [this] { FRegeln.Edit1Enter(); });
+    // A cue that cannot be played is reported after the game step that asked for it.
+    connect(&FCues, &CuePlayer::failed, this, [this](const QString &AGrund) { FBoxen.error(AGrund); },
+            Qt::QueuedConnection);
+
+    for (QWidget *control : {static_cast<QWidget *>(Edit1), static_cast<QWidget *>(Memo1),
+                             static_cast<QWidget *>(BtnNeu), static_cast<QWidget *>(BtnWeiter),
+                             static_cast<QWidget *>(BtnAufgeben)})
+        control->installEventFilter(this);
+}
+
+bool TForm1::eventFilter(QObject *AObject, QEvent *AEvent)
+{
+    if (AEvent->type() == QEvent::ShortcutOverride) {
+        // Qt's edits claim Ctrl+A and other keys for themselves; the menu's shortcuts come first.
+        const auto *key = static_cast<QKeyEvent *>(AEvent);
+        const QKeySequence pressed(key->keyCombination());
+        for (const QAction *action : {MenuSpielNeu, MenuSpielBeenden, MenuAktWeiter, MenuAktAufgeben}) {
+            if (action->shortcut() == pressed)
+                return true; // left unaccepted, so the shortcut fires
+        }
+    } else if (AEvent->type() == QEvent::KeyPress) {
+        return TasteVerarbeiten(AObject, static_cast<QKeyEvent *>(AEvent));
+    }
+    return QMainWindow::eventFilter(AObject, AEvent);
+}
+
+bool TForm1::TasteVerarbeiten(QObject *AObject, QKeyEvent *AKey)
+{
+    const bool schalter = AObject != Edit1 && AObject != Memo1;
+    const QString zeichen = AKey->text();
+    if (zeichen.isEmpty() || (AKey->modifiers() & Qt::AltModifier))
+        return !schalter && !IstNavigation(AKey);
+
+    if (schalter) {
+        // A focused button clicks on space and Enter, as buttons do.
+        if (zeichen == u" " || zeichen == u"\r")
+            return false;
+        // Buttons take no characters: W is the access key of the label "&Wort:".
+        if (zeichen.compare(u"w", Qt::CaseInsensitive) == 0) {
+            Edit1->setFocus(Qt::ShortcutFocusReason);
+            return true;
+        }
+    }
+    const TTastenQuelle quelle = AObject == Edit1   ? TTastenQuelle::Wortanzeige
+                                 : AObject == Memo1 ? TTastenQuelle::Hinweisbereich
+                                                    : TTastenQuelle::Schalter;
+    FRegeln.Edit1KeyPress(quelle, zeichen.front());
+    return true; // typed characters never reach a control's text
+}
+
+void TForm1::showEvent(QShowEvent *AEvent)
+{
+    QMainWindow::showEvent(AEvent);
+    SchalterEinrichten();
+    FensterEinrichten();
+}
+
+void TForm1::closeEvent(QCloseEvent *AEvent)
+{
+    if (FRegeln.EingabeFrei() && FBoxen.confirmation(Text(ResConst::SProgrammBeenden)) != QMessageBox::Yes) {
+        AEvent->ignore();
+        return;
+    }
+    IsClosing = true;
+    AEvent->accept();
+}
+
+void TForm1::MenuSpielBeendenClick()
+{
+    close();
+}
+
+void TForm1::resizeEvent(QResizeEvent *AEvent)
+{
+    QMainWindow::resizeEvent(AEvent);
+    if (!IsClosing && isVisible()) {
+        SchalterEinrichten();
+        FensterEinrichten();
+    }
+}
+
+void TForm1::moveEvent(QMoveEvent *AEvent)
+{
+    QMainWindow::moveEvent(AEvent);
+    // The window manager frames the window after it is shown; only then is the outer size known.
+    const QSize rahmen = frameGeometry().size() - size();
+    if (rahmen != FRahmen) {
+        FRahmen = rahmen;
+        GroesseErzwingen();
+        FensterEinrichten();
+    }
+}
+
+// The window's outer size is fixed: the work area's width and 80 % of its height.
+void TForm1::GroesseErzwingen()
+{
+    const QSize aussen = Layout::HauptFensterGroesse(QGuiApplication::primaryScreen()->availableGeometry());
+    setFixedSize(aussen - FRahmen);
+}
+
+void TForm1::FensterEinrichten()
+{
+    const QRect arbeitsflaeche = QGuiApplication::primaryScreen()->availableGeometry();
+    move(Layout::HauptFensterPosition(arbeitsflaeche, size() + FRahmen, isMaximized()));
+}
+
+void TForm1::SchalterEinrichten()
+{
+    QStatusBar *statusBar1 = statusBar();
+    statusBar1->setFixedHeight(GetControlHeight(statusBar1->font(), statusBar1));
+
+    const QSize wort = LabelGroesse(LblWort->font(), LblWort->text());
+    Layout::HauptMasse masse;
+    masse.ClientWidth = centralWidget()->width();
+    masse.LblTitelHeight = LineHeight(LblTitel->font());
+    masse.LblWortWidth = wort.width();
+    masse.LblWortHeight = wort.height();
+    masse.Edit1Height = GetControlHeight(Edit1->font(), Edit1);
+    masse.ButtonHeight = GetControlHeight(BtnNeu->font(), BtnNeu);
+    masse.StatusBarWidth = StatusPanels->width();
+    const Layout::HauptAnordnung a = Layout::HauptAnordnen(masse);
+
+    Memo1->setGeometry(a.Memo1);
+    LblWort->setGeometry(QRect(a.LblWort, wort));
+    Edit1->setGeometry(a.Edit1);
+    QPushButton *const buttons[] = {BtnNeu, BtnWeiter, BtnAufgeben};
+    for (int i = 0; i < 3; ++i)
+        buttons[i]->setGeometry(a.Buttons[i]);
+    LblTitel->move(LblTitel->x(), a.LblTitelTop);
+    TitelMitte(QString());
+    int links = 0;
+    for (int i = 0; i < 3; ++i) {
+        Panels[i]->setGeometry(links, 0, a.Panels[i], StatusPanels->height());
+        links += a.Panels[i];
+    }
+}
+
+void TForm1::TitelMitte(const QString &ATitel)
+{
+    if (!ATitel.isEmpty()) {
+        LblTitel->setText(ATitel);
+        if (FTrace)
+            FTrace->line({QStringLiteral("title"), ATitel});
+    }
+    const QSize groesse = LabelGroesse(LblTitel->font(), LblTitel->text());
+    LblTitel->setGeometry(Layout::TitelLinks(centralWidget()->width(), groesse.width()), LblTitel->y(),
+                          groesse.width(), groesse.height());
+}
+
+// --- the game's effects ---
+
+void TForm1::WortAnzeigen(const QString &AWort)
+{
+    Edit1->setText(AWort);
+    if (FTrace)
+        FTrace->line({QStringLiteral("word"), AWort});
+}
+
+void TForm1::WortCursorSetzen(int APos)
+{
+    Edit1->setCursorPosition(APos);
+}
+
+void TForm1::WortFokussieren()
+{
+    Edit1->setFocus(Qt::OtherFocusReason);
+}
+
+void TForm1::HinweisZeigen()
+{
+    Memo1->setPlainText(FHinweisZeilen.join(u'\n'));
+}
+
+void TForm1::HinweisLeeren()
+{
+    FHinweisZeilen.clear();
+    HinweisZeigen();
+}
+
+void TForm1::HinweisZeileAnfuegen(const QString &AZeile)
+{
+    FHinweisZeilen.append(AZeile);
+    HinweisZeigen();
+}
+
+void TForm1::HinweisZeileEinfuegen(int AIndex, const QString &AZeile)
+{
+    FHinweisZeilen.insert(std::clamp<qsizetype>(AIndex, 0, FHinweisZeilen.size()), AZeile);
+    HinweisZeigen();
+}
+
+void TForm1::HinweisCursorAnfang()
+{
+    QTextCursor cursor = Memo1->textCursor();
+    cursor.movePosition(QTextCursor::Start);
+    Memo1->setTextCursor(cursor);
+}
+
+void TForm1::HinweisFokussieren()
+{
+    Memo1->setFocus(Qt::OtherFocusReason);
+}
+
+void TForm1::StatusSetzen(int APanel, const QString &AText)
+{
+    Panels[APanel]->setText(AText);
+    if (FTrace)
+        FTrace->line({QStringLiteral("status"), QString::number(APanel), AText});
+}
+
+void TForm1::EingabeFreigeben(bool FreiS)
+{
+    Edit1->setReadOnly(!FreiS);
+    Memo1->setReadOnly(!FreiS);
+    MenuAktWeiter->setEnabled(FreiS);
+    MenuAktAufgeben->setEnabled(FreiS);
+    BtnWeiter->setEnabled(FreiS);
+    BtnAufgeben->setEnabled(FreiS);
+    if (FTrace)
+        FTrace->line({QStringLiteral("input"), FreiS ? QStringLiteral("1") : QStringLiteral("0")});
+}
+
+void TForm1::Meldung(const QString &AText)
+{
+    FBoxen.information(AText);
+}
+
+TAntwort TForm1::InfoFrage(const QString &AText)
+{
+    return AlsAntwort(FBoxen.informationYesNo(AText));
+}
+
+TAntwort TForm1::Bestaetigung(const QString &AText)
+{
+    return AlsAntwort(FBoxen.confirmation(AText));
+}
+
+void TForm1::WavAbspielen(const QString &ADatei)
+{
+    if (FCues.play(ADatei) && FTrace)
+        FTrace->line({QStringLiteral("cue"), ADatei});
+}
+
+std::optional<QString> TForm1::DateiWaehlen()
+{
+    if (!FDdForm || FDdForm->exec() != QDialog::Accepted)
+        return std::nullopt;
+    return FDdForm->FileName;
+}
+
+bool TForm1::FensterSichtbar() const
+{
+    return isVisible();
+}

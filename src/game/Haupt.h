@@ -1,0 +1,94 @@
+// TForm1: the main window. It carries the game (TSpielRegeln) and shows its effects; every
+// event of its controls and menu goes to the rules, which hold every rule of the game.
+#pragma once
+
+#include "CuePlayer.h"
+#include "SpielEffekte.h"
+#include "SpielRegeln.h"
+
+#include <QMainWindow>
+#include <QSize>
+
+class MessageBoxes;
+class QAction;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class TDdForm;
+class TWortAnzeige;
+class Trace;
+
+class TForm1 : public QMainWindow, private TSpielEffekte {
+public:
+    // AProgrammOrdner: the folder of the executable, where the cues lie.
+    TForm1(const QString &AProgrammOrdner, MessageBoxes &ABoxen, Trace *ATrace);
+    ~TForm1() override;
+
+    // The chooser that "Neu..." shows; created after the main window.
+    void SetDdForm(TDdForm *ADdForm) { FDdForm = ADdForm; }
+
+    TSpielRegeln &Regeln() { return FRegeln; }
+    bool IsClosing = false;
+
+protected:
+    bool eventFilter(QObject *AObject, QEvent *AEvent) override;
+    void showEvent(QShowEvent *AEvent) override;
+    void closeEvent(QCloseEvent *AEvent) override;
+    void resizeEvent(QResizeEvent *AEvent) override;
+    void moveEvent(QMoveEvent *AEvent) override;
+
+private:
+    void ControlsErstellen();
+    void MenuErstellen();
+    void Verbinden();
+
+    void SchalterEinrichten();
+    void FensterEinrichten();
+    void GroesseErzwingen();
+    bool TasteVerarbeiten(QObject *AObject, QKeyEvent *AKey);
+    void HinweisZeigen();
+    void MenuSpielBeendenClick();
+
+    // TSpielEffekte
+    void WortAnzeigen(const QString &AWort) override;
+    void WortCursorSetzen(int APos) override;
+    void WortFokussieren() override;
+    void HinweisLeeren() override;
+    void HinweisZeileAnfuegen(const QString &AZeile) override;
+    void HinweisZeileEinfuegen(int AIndex, const QString &AZeile) override;
+    void HinweisCursorAnfang() override;
+    void HinweisFokussieren() override;
+    void StatusSetzen(int APanel, const QString &AText) override;
+    void EingabeFreigeben(bool FreiS) override;
+    void Meldung(const QString &AText) override;
+    TAntwort InfoFrage(const QString &AText) override;
+    TAntwort Bestaetigung(const QString &AText) override;
+    void WavAbspielen(const QString &ADatei) override;
+    std::optional<QString> DateiWaehlen() override;
+    void TitelMitte(const QString &ATitel) override;
+    bool FensterSichtbar() const override;
+
+    MessageBoxes &FBoxen;
+    Trace *FTrace;
+    TDdForm *FDdForm = nullptr;
+    CuePlayer FCues;
+
+    QLabel *LblTitel = nullptr;
+    QPlainTextEdit *Memo1 = nullptr;
+    QLabel *LblWort = nullptr;
+    TWortAnzeige *Edit1 = nullptr;
+    QPushButton *BtnNeu = nullptr;
+    QPushButton *BtnWeiter = nullptr;
+    QPushButton *BtnAufgeben = nullptr;
+    QWidget *StatusPanels = nullptr;
+    QLabel *Panels[3] = {};
+    QAction *MenuSpielNeu = nullptr;
+    QAction *MenuSpielBeenden = nullptr;
+    QAction *MenuAktWeiter = nullptr;
+    QAction *MenuAktAufgeben = nullptr;
+
+    QStringList FHinweisZeilen; // the hint area's lines
+    QSize FRahmen;              // window frame around the client area, once the window manager has framed it
+
+    TSpielRegeln FRegeln; // last: its reset at creation shows through the controls above
+};

@@ -1,0 +1,20 @@
+// Measuring helpers shared by the forms: control heights and text widths in a given font.
+#pragma once
+
+#include <QFont>
+#include <QString>
+
+class QWidget;
+
+// The line height of a font: what an auto-sizing label takes for the caption "M".
+int LineHeight(const QFont &AFont);
+
+// Height for a control of AControl's kind in AFont: the line height, plus 8 for an edit,
+// 12 for a button, 6 for a status bar.
+int GetControlHeight(const QFont &AFont, const QWidget *AControl);
+
+// Width of the text followed by one blank in AFont.
+int GetTextWidth(const QFont &AFont, const QString &AText);
+
+// The size an auto-sizing label takes for its caption (access-key marks not drawn).
+QSize LabelGroesse(const QFont &AFont, const QString &ACaption);
