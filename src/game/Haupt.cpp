@@ -217,6 +217,16 @@ void TForm1::showEvent(QShowEvent *AEvent)
     FensterEinrichten();
 }
 
+void TForm1::paintEvent(QPaintEvent *AEvent)
+{
+    QMainWindow::paintEvent(AEvent);
+    if (!FGemalt) {
+        FGemalt = true;
+        if (FTrace)
+            FTrace->line({QStringLiteral("window"), QStringLiteral("shown")});
+    }
+}
+
 void TForm1::closeEvent(QCloseEvent *AEvent)
 {
     if (FRegeln.EingabeFrei() && FBoxen.confirmation(Text(ResConst::SProgrammBeenden)) != QMessageBox::Yes) {

@@ -36,6 +36,7 @@ protected:
     void closeEvent(QCloseEvent *AEvent) override;
     void resizeEvent(QResizeEvent *AEvent) override;
     void moveEvent(QMoveEvent *AEvent) override;
+    void paintEvent(QPaintEvent *AEvent) override;
 
 private:
     void ControlsErstellen();
@@ -89,6 +90,7 @@ private:
 
     QStringList FHinweisZeilen; // the hint area's lines
     QSize FRahmen;              // window frame around the client area, once the window manager has framed it
+    bool FGemalt = false;       // painted at least once
 
     TSpielRegeln FRegeln; // last: its reset at creation shows through the controls above
 };
