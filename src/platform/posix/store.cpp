@@ -1,0 +1,327 @@
+// The per-user store on POSIX: a folder tree under $XDG_CONFIG_HOME/lexomat (~/.config/lexomat),
+// one folder a key, one file a value. A value file starts with its type on a line of its own,
+// "REG_SZ" (then UTF-8 text) or "REG_DWORD" (then a signed decimal number). Writes go to a
+// temporary file ".~PID.N" in the same folder and are renamed over the value, which is atomic.
+// Folders are private to the user (0700), files 0600.
+#include "store.h"
+
+#include "utf.h"
+
+#include <atomic>
+#include <cerrno>
+#include <charconv>
+#include <cstdlib>
+#include <dirent.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace platform {
+namespace {
+
+constexpr std::string_view kStringTag = "REG_SZ\n";
+constexpr std::string_view kIntegerTag = "REG_DWORD\n";
+constexpr std::string_view kTempPrefix = ".~";
+constexpr int kWriteAttempts = 5;
+
+// A name as a file name, or nullopt when the store refuses it.
+std::optional<std::string> fileName(std::u16string_view name)
+{
+    std::optional<std::string> utf8 = toUtf8(name);
+    if (!utf8 || utf8->empty() || *utf8 == "." || *utf8 == ".." || utf8->find('/') != std::string::npos ||
+        utf8->find('\0') != std::string::npos || utf8->starts_with(kTempPrefix))
+        return std::nullopt;
+    return utf8;
+}
+
+// The folder of a key path below root, or nullopt when a part is refused.
+std::optional<std::string> keyFolder(const std::string &root, std::u16string_view path)
+{
+    std::string folder = root;
+    std::size_t start = 0;
+    while (start <= path.size()) {
+        std::size_t end = path.find(u'\\', start);
+        if (end == std::u16string_view::npos)
+            end = path.size();
+        const std::u16string_view part = path.substr(start, end - start);
+        if (!part.empty()) {
+            const std::optional<std::string> name = fileName(part);
+            if (!name)
+                return std::nullopt;
+            folder += '/' + *name;
+        }
+        start = end + 1;
+    }
+    return folder;
+}
+
+bool isDirectory(const std::string &path)
+{
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+// Creates the folder and its missing parents, each private to the user.
+bool makeFolders(const std::string &folder)
+{
+    if (folder.empty() || isDirectory(folder))
+        return !folder.empty();
+    const std::size_t slash = folder.find_last_of('/');
+    if (slash != std::string::npos && slash > 0 && !makeFolders(folder.substr(0, slash)))
+        return false;
+    if (::mkdir(folder.c_str(), 0700) == 0)
+        return ::chmod(folder.c_str(), 0700) == 0;
+    return errno == EEXIST && isDirectory(folder);
+}
+
+std::optional<std::string> readFile(const std::string &path)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0)
+        return std::nullopt;
+    std::string content;
+    char buffer[4096];
+    ssize_t n = 0;
+    while ((n = ::read(fd, buffer, sizeof buffer)) > 0)
+        content.append(buffer, static_cast<std::size_t>(n));
+    ::close(fd);
+    if (n < 0)
+        return std::nullopt;
+    return content;
+}
+
+bool writeAll(int fd, std::string_view data)
+{
+    while (!data.empty()) {
+        const ssize_t n = ::write(fd, data.data(), data.size());
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        data.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
+// A temporary file left by a writer that no longer runs.
+bool isStaleTemp(std::string_view name)
+{
+    if (!name.starts_with(kTempPrefix))
+        return false;
+    name.remove_prefix(kTempPrefix.size());
+    int pid = 0;
+    const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), pid);
+    return error == std::errc() && pid > 0 && ::kill(pid, 0) != 0 && errno == ESRCH;
+}
+
+class PosixKey final : public StoreKey {
+public:
+    explicit PosixKey(std::string folder) : m_folder(std::move(folder)) {}
+
+    bool valueExists(std::u16string_view name) const override
+    {
+        const std::optional<std::string> path = valuePath(name);
+        struct stat info {};
+        return path && ::lstat(path->c_str(), &info) == 0 && S_ISREG(info.st_mode);
+    }
+
+    StoreResult<ValueType> valueType(std::u16string_view name) const override
+    {
+        const auto content = read(name);
+        if (!content.ok())
+            return content.error();
+        if (content.value().starts_with(kStringTag))
+            return ValueType::String;
+        if (content.value().starts_with(kIntegerTag))
+            return ValueType::Integer;
+        return StoreError::Unreadable;
+    }
+
+    StoreResult<std::u16string> readString(std::u16string_view name) const override
+    {
+        const auto content = read(name);
+        if (!content.ok())
+            return content.error();
+        std::string_view data = content.value();
+        if (data.starts_with(kIntegerTag))
+            return StoreError::WrongType;
+        if (!data.starts_with(kStringTag))
+            return StoreError::Unreadable;
+        data.remove_prefix(kStringTag.size());
+        std::optional<std::u16string> text = fromUtf8(data);
+        if (!text)
+            return StoreError::Unreadable;
+        return std::move(*text);
+    }
+
+    StoreResult<std::int32_t> readInteger(std::u16string_view name) const override
+    {
+        const auto content = read(name);
+        if (!content.ok())
+            return content.error();
+        std::string_view data = content.value();
+        if (data.starts_with(kStringTag))
+            return StoreError::WrongType;
+        if (!data.starts_with(kIntegerTag))
+            return StoreError::Unreadable;
+        data.remove_prefix(kIntegerTag.size());
+        if (data.ends_with('\n'))
+            data.remove_suffix(1);
+        std::int32_t value = 0;
+        const auto [end, error] = std::from_chars(data.data(), data.data() + data.size(), value);
+        if (error != std::errc() || end != data.data() + data.size() || data.empty())
+            return StoreError::Unreadable;
+        return value;
+    }
+
+    bool writeString(std::u16string_view name, std::u16string_view value) override
+    {
+        const std::optional<std::string> text = toUtf8(value);
+        return text && write(name, std::string(kStringTag) + *text);
+    }
+
+    bool writeInteger(std::u16string_view name, std::int32_t value) override
+    {
+        return write(name, std::string(kIntegerTag) + std::to_string(value));
+    }
+
+    bool deleteValue(std::u16string_view name) override
+    {
+        const std::optional<std::string> path = valuePath(name);
+        return path && ::unlink(path->c_str()) == 0;
+    }
+
+    std::vector<std::u16string> valueNames() const override
+    {
+        std::vector<std::u16string> names;
+        DIR *dir = ::opendir(m_folder.c_str());
+        if (!dir)
+            return names;
+        while (const dirent *entry = ::readdir(dir)) {
+            const std::string_view name = entry->d_name;
+            if (name == "." || name == ".." || name.starts_with(kTempPrefix))
+                continue;
+            struct stat info {};
+            if (::fstatat(::dirfd(dir), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(info.st_mode))
+                continue;
+            if (std::optional<std::u16string> utf16 = fromUtf8(name))
+                names.push_back(std::move(*utf16));
+        }
+        ::closedir(dir);
+        return names;
+    }
+
+private:
+    std::optional<std::string> valuePath(std::u16string_view name) const
+    {
+        const std::optional<std::string> file = fileName(name);
+        if (!file)
+            return std::nullopt;
+        return m_folder + '/' + *file;
+    }
+
+    StoreResult<std::string> read(std::u16string_view name) const
+    {
+        const std::optional<std::string> path = valuePath(name);
+        if (!path)
+            return StoreError::InvalidName;
+        std::optional<std::string> content = readFile(*path);
+        if (!content)
+            return errno == ENOENT ? StoreError::Missing : StoreError::Unreadable;
+        return std::move(*content);
+    }
+
+    // Another process may delete the key's folder between our steps (the hand-off watcher
+    // removes the key once it is empty): the folder is made again and the write repeated.
+    bool write(std::u16string_view name, const std::string &content)
+    {
+        const std::optional<std::string> path = valuePath(name);
+        if (!path)
+            return false;
+        static std::atomic<unsigned> counter{0};
+        for (int attempt = 0; attempt < kWriteAttempts; ++attempt) {
+            if (!makeFolders(m_folder))
+                return false;
+            const std::string temp = m_folder + '/' + std::string(kTempPrefix) + std::to_string(::getpid()) + '.' +
+                                     std::to_string(counter++);
+            const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+            if (fd < 0) {
+                if (errno == ENOENT)
+                    continue;
+                return false;
+            }
+            const bool written = ::fchmod(fd, 0600) == 0 && writeAll(fd, content);
+            const bool closed = ::close(fd) == 0;
+            if (written && closed && ::rename(temp.c_str(), path->c_str()) == 0)
+                return true;
+            const int failure = errno;
+            ::unlink(temp.c_str());
+            if (failure != ENOENT)
+                return false;
+        }
+        return false;
+    }
+
+    std::string m_folder;
+};
+
+std::optional<std::string> rootFolder(const std::u16string &root)
+{
+    std::optional<std::string> folder = toUtf8(root);
+    if (!folder || folder->empty())
+        return std::nullopt;
+    return folder;
+}
+
+} // namespace
+
+UserStore UserStore::forCurrentUser()
+{
+    // The XDG rule: a relative XDG_CONFIG_HOME is ignored.
+    const char *config = std::getenv("XDG_CONFIG_HOME");
+    std::string base;
+    if (config && config[0] == '/') {
+        base = config;
+    } else {
+        const char *home = std::getenv("HOME");
+        base = std::string(home ? home : "") + "/.config";
+    }
+    return UserStore(fromUtf8(base + "/lexomat").value_or(u""));
+}
+
+UserStore::UserStore(std::u16string root)
+    : m_root(std::move(root))
+{
+}
+
+std::unique_ptr<StoreKey> UserStore::openKey(std::u16string_view path, bool create) const
+{
+    const std::optional<std::string> root = rootFolder(m_root);
+    const std::optional<std::string> folder = root ? keyFolder(*root, path) : std::nullopt;
+    if (!folder)
+        return nullptr;
+    if (create ? !makeFolders(*folder) : !isDirectory(*folder))
+        return nullptr;
+    return std::make_unique<PosixKey>(*folder);
+}
+
+bool UserStore::deleteKey(std::u16string_view path) const
+{
+    const std::optional<std::string> root = rootFolder(m_root);
+    const std::optional<std::string> folder = root ? keyFolder(*root, path) : std::nullopt;
+    if (!folder || *folder == *root)
+        return false;
+    // Temporary files of writers that were killed half-way do not keep the key alive.
+    if (DIR *dir = ::opendir(folder->c_str())) {
+        while (const dirent *entry = ::readdir(dir)) {
+            if (isStaleTemp(entry->d_name))
+                ::unlinkat(::dirfd(dir), entry->d_name, 0);
+        }
+        ::closedir(dir);
+    }
+    // rmdir refuses a folder that holds anything, so a value written meanwhile is never lost.
+    return ::rmdir(folder->c_str()) == 0;
+}
+
+} // namespace platform
