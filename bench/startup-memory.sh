@@ -1,0 +1,151 @@
+#!/usr/bin/env bash
+# startup-memory.sh [BUILD_DIR]: the game's start-up time and peak memory, each beside the floor of
+# an empty Qt Widgets window (bench_floor_window), as medians of RUNS starts (default 10) and as
+# ratios game/floor. BUILD_DIR defaults to build/default; its bin/ folder may be given instead.
+#
+# Start-up is the time from launch to the first painted main window, which both programs announce
+# with a line "window<TAB>shown" in the file LEXOMAT_TRACE names. Peak memory is VmHWM about 0.5 s
+# after that. bench_startup_probe does the timing of one start; see startup_probe.cpp for why it is
+# not a bash loop. Each start gets a fresh trace file and an empty XDG_CONFIG_HOME, so neither the
+# user's settings nor an earlier run's are read. With no DISPLAY, an own Xvfb and openbox are started
+# and stopped again by process id.
+set -euo pipefail
+
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${1:-$root/build/default}
+if [ -x "$build/lexomat" ] && [ ! -d "$build/bench" ]; then
+  build=$(dirname "$build")
+fi
+build=$(cd "$build" && pwd)
+game=$build/bin/lexomat
+floor=$build/bench/bench_floor_window
+probe=$build/bench/bench_startup_probe
+runs=${RUNS:-10}
+
+for exe in "$game" "$floor" "$probe"; do
+  [ -x "$exe" ] || { echo "startup-memory.sh: $exe is missing; build first" >&2; exit 2; }
+done
+case $runs in
+  '' | *[!0-9]* | 0) echo "startup-memory.sh: RUNS must be a positive number" >&2; exit 2 ;;
+esac
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/startup-memory.XXXXXX")
+xvfb_pid='' openbox_pid=''
+
+stop_pid() {
+  local pid=$1
+  [ -n "$pid" ] || return 0
+  kill -TERM "$pid" 2>/dev/null || return 0
+  for _ in $(seq 50); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -KILL "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
+}
+cleanup() {
+  local status=$?
+  trap - EXIT INT TERM HUP
+  stop_pid "$openbox_pid"
+  stop_pid "$xvfb_pid"
+  rm -rf "$work"
+  exit "$status"
+}
+trap cleanup EXIT
+trap 'exit 129' HUP
+trap 'exit 130' INT
+trap 'exit 143' TERM
+
+# Polls a command for up to 20 s; fails early when PID has ended.
+wait_for() {
+  local pid=$1
+  shift
+  local deadline=$((SECONDS + 20))
+  until "$@" >/dev/null 2>&1; do
+    kill -0 "$pid" 2>/dev/null || return 1
+    [ $SECONDS -lt $deadline ] || return 1
+    sleep 0.05
+  done
+}
+
+if [ -z "${DISPLAY:-}" ]; then
+  # A number is free when no live process holds its lock; Xvfb refuses one in use, so a lost race
+  # only means trying the next.
+  for n in $(seq 100 199); do
+    lock=/tmp/.X$n-lock
+    if [ -e "$lock" ]; then
+      lock_pid=$(tr -d ' \n' <"$lock" 2>/dev/null || true)
+      [ -n "$lock_pid" ] && kill -0 "$lock_pid" 2>/dev/null && continue
+    fi
+    Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp </dev/null >"$work/xvfb.log" 2>&1 &
+    xvfb_pid=$!
+    if wait_for "$xvfb_pid" xdpyinfo -display ":$n"; then
+      export DISPLAY=:$n
+      break
+    fi
+    stop_pid "$xvfb_pid"
+    xvfb_pid=''
+  done
+  [ -n "${DISPLAY:-}" ] || { echo "startup-memory.sh: could not start Xvfb" >&2; cat "$work/xvfb.log" >&2; exit 1; }
+
+  mkdir -p "$work/openbox-config" "$work/openbox-cache"
+  XDG_CONFIG_HOME=$work/openbox-config XDG_CACHE_HOME=$work/openbox-cache \
+    openbox --sm-disable </dev/null >"$work/openbox.log" 2>&1 &
+  openbox_pid=$!
+  wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id #'; }
+  wait_for "$openbox_pid" wm_ready || { echo "startup-memory.sh: openbox did not start" >&2; exit 1; }
+  # No sound server here, and the game's audio setup must not spawn one that outlives the script.
+  printf 'autospawn = no\n' >"$work/pulse-client.conf"
+  export PULSE_CLIENTCONFIG=$work/pulse-client.conf
+  echo "display: own Xvfb $DISPLAY with openbox, no sound server"
+else
+  echo "display: $DISPLAY"
+fi
+# Both programs on the X display, whatever the caller's environment prefers.
+export QT_QPA_PLATFORM=xcb
+
+# One start of PROGRAM; appends "ms kB" to the file named NAME in the work folder.
+measure() {
+  local name=$1 program=$2 config out
+  config=$(mktemp -d "$work/config.XXXXXX")
+  if ! out=$(XDG_CONFIG_HOME=$config "$probe" "$work/trace" "$program" 2>"$work/probe.err"); then
+    echo "startup-memory.sh: $name: $(cat "$work/probe.err")" >&2
+    exit 1
+  fi
+  rm -rf "$config"
+  awk -F'\t' '$1 == "startup_ms" { print $2, $4 }' <<<"$out" >>"$work/$name"
+}
+
+# One start of each that is not counted, so both find the libraries in the page cache. Then the
+# counted starts alternate which program goes first, so neither always follows the other.
+measure warmup "$game"
+measure warmup "$floor"
+for i in $(seq "$runs"); do
+  if [ $((i % 2)) -eq 1 ]; then
+    measure game "$game"
+    measure floor "$floor"
+  else
+    measure floor "$floor"
+    measure game "$game"
+  fi
+done
+
+# Median of column COLUMN in file NAME.
+median() {
+  cut -d' ' -f"$2" "$work/$1" | sort -g | awk '{ v[NR] = $1 } END {
+    if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
+range() {
+  cut -d' ' -f"$2" "$work/$1" | sort -g | awk -v scale="$3" 'NR == 1 { lo = $1 } { hi = $1 } END {
+    printf "%.1f..%.1f", lo / scale, hi / scale }'
+}
+
+game_ms=$(median game 1) floor_ms=$(median floor 1)
+game_kb=$(median game 2) floor_kb=$(median floor 2)
+echo "starts: $runs of each (plus one uncounted), medians below"
+echo "  game  $game: start-up $(range game 1 1) ms, peak $(range game 2 1024) MB"
+echo "  floor $floor: start-up $(range floor 1 1) ms, peak $(range floor 2 1024) MB"
+# 1 MB here is 1024 kB, as /proc counts VmHWM in kB.
+awk -v g="$game_ms" -v f="$floor_ms" 'BEGIN { printf "start-up: game %.1f ms, floor %.1f ms, ratio %.2f\n", g, f, g / f }'
+awk -v g="$game_kb" -v f="$floor_kb" \
+  'BEGIN { printf "peak memory: game %.1f MB, floor %.1f MB, ratio %.2f\n", g / 1024, f / 1024, g / f }'
