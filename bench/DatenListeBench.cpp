@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <iterator>
@@ -116,6 +117,12 @@ BENCHMARK(BM_DatenListe)->Unit(benchmark::kMillisecond);
 // Keeps each benchmark's time per iteration for the share.
 class ShareReporter : public benchmark::ConsoleReporter {
 public:
+    // Colours only on a terminal: the library's own choice goes by TERM and colours piped output too.
+    ShareReporter()
+        : ConsoleReporter(isatty(fileno(stdout)) ? OO_ColorTabular : OO_Tabular)
+    {
+    }
+
     void ReportRuns(const std::vector<Run> &runs) override
     {
         for (const Run &run : runs) {
