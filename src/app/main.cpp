@@ -6,6 +6,7 @@
 #include "Haupt.h"
 #include "MessageBoxes.h"
 #include "Trace.h"
+#include "store.h"
 
 #include <QDir>
 #include <QLibraryInfo>
@@ -56,7 +57,8 @@ int main(int argc, char *argv[])
     app.SetFehlerBericht([&boxen](const QString &AText) { boxen.error(AText); });
 
     const QString programmOrdner = QCoreApplication::applicationDirPath();
-    TForm1 form1(programmOrdner, boxen, trace.get());
+    const platform::UserStore store = platform::UserStore::forCurrentUser();
+    TForm1 form1(programmOrdner, store, boxen, trace.get());
     TDdForm ddForm(QDir(programmOrdner).filePath(QStringLiteral("Daten")), boxen, &form1);
     form1.SetDdForm(&ddForm);
     // The hand-off watcher starts here, once both windows exist, and ends right after the loop.

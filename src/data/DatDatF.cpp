@@ -5,12 +5,12 @@
 #include "Layout.h"
 #include "MessageBoxes.h"
 #include "Messen.h"
+#include "Platzierung.h"
 #include "ResConst.h"
+#include "SchriftZuweisen.h"
 
-#include <QGuiApplication>
 #include <QListWidget>
 #include <QPushButton>
-#include <QScreen>
 #include <QTimer>
 
 TDdForm::TDdForm(QString ADatenOrdner, MessageBoxes &ABoxen, QWidget *AParent)
@@ -37,11 +37,9 @@ TDdForm::TDdForm(QString ADatenOrdner, MessageBoxes &ABoxen, QWidget *AParent)
     connect(ListBox1, &QListWidget::itemDoubleClicked, this, &TDdForm::Button1Click);
 }
 
-void TDdForm::SchriftartZuweisen(const QFont &AFont)
+void TDdForm::SchriftartZuweisen(const TSchrift &AFont, TColor AColor)
 {
-    for (QWidget *control : {static_cast<QWidget *>(ListBox1), static_cast<QWidget *>(Button1),
-                             static_cast<QWidget *>(Button2)})
-        control->setFont(AFont);
+    ::SchriftartZuweisen(this, TKlassenRegel::Dialog, AFont, AColor);
 }
 
 void TDdForm::showEvent(QShowEvent *AEvent)
@@ -63,10 +61,7 @@ void TDdForm::schalterEinrichten()
 
 void TDdForm::FensterEinrichten()
 {
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    const QSize rahmen = frameGeometry().size() - geometry().size();
-    const QPoint ort = Layout::DialogPosition(screen->size(), size() + rahmen);
-    move(ort + screen->geometry().topLeft());
+    DialogPlatzieren(this);
 }
 
 void TDdForm::Timer1Timer()

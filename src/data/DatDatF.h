@@ -1,6 +1,8 @@
 // TDdForm: the modal dialog in which the player picks the word list for a new game.
 #pragma once
 
+#include "Schrift.h"
+
 #include <QDialog>
 #include <QStringList>
 
@@ -17,7 +19,7 @@ public:
     // The full path of the chosen data file; set only by OK.
     QString FileName;
 
-    void SchriftartZuweisen(const QFont &AFont);
+    void SchriftartZuweisen(const TSchrift &AFont, TColor AColor);
     void DatenTitelEinlesen();
 
 protected:

@@ -2,10 +2,14 @@
 #include "Haupt.h"
 
 #include "DatDatF.h"
+#include "Einstellungen.h"
+#include "KoHintergrund.h"
 #include "Layout.h"
 #include "MessageBoxes.h"
 #include "Messen.h"
 #include "ResConst.h"
+#include "SchriftDialog.h"
+#include "SchriftZuweisen.h"
 #include "Trace.h"
 #include "WortAnzeige.h"
 
@@ -18,6 +22,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QStatusBar>
 
@@ -70,12 +75,16 @@ TAntwort AlsAntwort(QMessageBox::StandardButton AButton)
 
 } // namespace
 
-TForm1::TForm1(const QString &AProgrammOrdner, MessageBoxes &ABoxen, Trace *ATrace)
-    : FBoxen(ABoxen), FTrace(ATrace), FCues(AProgrammOrdner),
+TForm1::TForm1(const QString &AProgrammOrdner, const platform::UserStore &AStore, MessageBoxes &ABoxen,
+               Trace *ATrace)
+    : FStore(AStore), FBoxen(ABoxen), FTrace(ATrace), FCues(AProgrammOrdner),
       FRegeln(*this, [](int n) { return int(QRandomGenerator::global()->bounded(n)); },
               kNeuTaste.toString(QKeySequence::NativeText))
 {
     setWindowTitle(Text(ResConst::SProgrammTitel));
+    HintergrundForm = new THintergrundForm(this, 10);
+    HintergrundForm->SetHintergrundNr(1);
+    AktHintergrundFarbe = HintergrundForm->HintergrundFarbe();
     ControlsErstellen();
     MenuErstellen();
     Verbinden();
@@ -148,6 +157,10 @@ void TForm1::MenuErstellen()
     MenuAktWeiter->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_W));
     MenuAktAufgeben = menuAkt->addAction(Text(ResConst::SMenuAktAufgeben));
     MenuAktAufgeben->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
+
+    QMenu *menuAns = menuBar()->addMenu(Text(ResConst::SMenuAns));
+    MenuAnsSchriftart = menuAns->addAction(Text(ResConst::SMenuAnsSchriftart));
+    MenuAnsHintergrund = menuAns->addAction(Text(ResConst::SMenuAnsHintergrund));
 }
 
 void TForm1::Verbinden()
@@ -159,6 +172,8 @@ void TForm1::Verbinden()
     connect(MenuAktAufgeben, &QAction::triggered, this, [this] { FRegeln.MenuAktAufgebenClick(); });
     connect(BtnAufgeben, &QPushButton::clicked, this, [this] { FRegeln.MenuAktAufgebenClick(); });
     connect(MenuSpielBeenden, &QAction::triggered, this, &TForm1::MenuSpielBeendenClick);
+    connect(MenuAnsSchriftart, &QAction::triggered, this, &TForm1::MenuAnsSchriftartClick);
+    connect(MenuAnsHintergrund, &QAction::triggered, this, &TForm1::MenuAnsHintergrundClick);
     connect(Edit1, &TWortAnzeige::Betreten, this, [this] { FRegeln.Edit1Enter(); });
     // A cue that cannot be played is reported after the game step that asked for it.
     connect(&FCues, &CuePlayer::failed, this, [this](const QString &AGrund) { FBoxen.error(AGrund); },
@@ -168,6 +183,7 @@ void TForm1::Verbinden()
                              static_cast<QWidget *>(BtnNeu), static_cast<QWidget *>(BtnWeiter),
                              static_cast<QWidget *>(BtnAufgeben)})
         control->installEventFilter(this);
+    StatusPanels->installEventFilter(this);
 }
 
 bool TForm1::eventFilter(QObject *AObject, QEvent *AEvent)
@@ -180,6 +196,8 @@ bool TForm1::eventFilter(QObject *AObject, QEvent *AEvent)
             if (action->shortcut() == pressed)
                 return true; // left unaccepted, so the shortcut fires
         }
+    } else if (AEvent->type() == QEvent::Resize && AObject == StatusPanels) {
+        PanelsEinrichten();
     } else if (AEvent->type() == QEvent::KeyPress) {
         return TasteVerarbeiten(AObject, static_cast<QKeyEvent *>(AEvent));
     }
@@ -213,8 +231,9 @@ bool TForm1::TasteVerarbeiten(QObject *AObject, QKeyEvent *AKey)
 void TForm1::showEvent(QShowEvent *AEvent)
 {
     QMainWindow::showEvent(AEvent);
-    SchalterEinrichten();
-    FensterEinrichten();
+    // Arranged also when loading fails, as the first resize of the shown window would.
+    const auto anordnen = qScopeGuard([this] { FormResize(); });
+    RegistryLadenSpeichern(true);
 }
 
 void TForm1::paintEvent(QPaintEvent *AEvent)
@@ -245,9 +264,70 @@ void TForm1::MenuSpielBeendenClick()
 void TForm1::resizeEvent(QResizeEvent *AEvent)
 {
     QMainWindow::resizeEvent(AEvent);
+    FormResize();
+}
+
+void TForm1::FormResize()
+{
     if (!IsClosing && isVisible()) {
-        SchalterEinrichten();
+        SchriftartZuweisen();
         FensterEinrichten();
+    }
+}
+
+int TForm1::HintergrundNr() const
+{
+    return HintergrundForm->HintergrundNr();
+}
+
+void TForm1::SetHintergrundNr(int AHintergrundNr)
+{
+    HintergrundForm->SetHintergrundNr(AHintergrundNr);
+    AktHintergrundFarbe = HintergrundForm->HintergrundFarbe();
+    SchriftartZuweisen();
+}
+
+void TForm1::SchriftartZuweisen()
+{
+    ::SchriftartZuweisen(this, TKlassenRegel::Hauptfenster, AktSchriftart, AktHintergrundFarbe);
+    SchalterEinrichten();
+}
+
+void TForm1::RegistryLadenSpeichern(bool LadenS)
+{
+    const std::unique_ptr<platform::StoreKey> key = FStore.openKey(Einstellungen::Schluessel, true);
+    if (!key)
+        return; // nothing read or written, nothing reported
+    if (LadenS)
+        SetHintergrundNr(Einstellungen::Laden(*key, AktSchriftart));
+    else
+        Einstellungen::Speichern(*key, HintergrundNr(), AktSchriftart);
+}
+
+void TForm1::MenuAnsSchriftartClick()
+{
+    MerkActiveControl = focusWidget();
+    const auto zurueck = qScopeGuard([this] { ActiveControlWiederherstellen(); });
+    TSchriftDialog dialog(this);
+    if (const std::optional<TSchrift> gewaehlt = dialog.Ausfuehren(AktSchriftart)) {
+        AktSchriftart = *gewaehlt;
+        SetHintergrundNr(HintergrundNr());
+        RegistryLadenSpeichern(false);
+    }
+}
+
+void TForm1::ActiveControlWiederherstellen()
+{
+    if (MerkActiveControl && MerkActiveControl->isVisible() && MerkActiveControl->isEnabled())
+        MerkActiveControl->setFocus(Qt::OtherFocusReason);
+}
+
+void TForm1::MenuAnsHintergrundClick()
+{
+    HintergrundForm->SchriftartZuweisen(AktSchriftart, HintergrundFarben.at(HintergrundNr()));
+    if (HintergrundForm->exec() == QDialog::Accepted) {
+        SetHintergrundNr(HintergrundForm->HintergrundNr());
+        RegistryLadenSpeichern(false);
     }
 }
 
@@ -289,7 +369,6 @@ void TForm1::SchalterEinrichten()
     masse.LblWortHeight = wort.height();
     masse.Edit1Height = GetControlHeight(Edit1->font(), Edit1);
     masse.ButtonHeight = GetControlHeight(BtnNeu->font(), BtnNeu);
-    masse.StatusBarWidth = StatusPanels->width();
     const Layout::HauptAnordnung a = Layout::HauptAnordnen(masse);
 
     Memo1->setGeometry(a.Memo1);
@@ -300,10 +379,17 @@ void TForm1::SchalterEinrichten()
         buttons[i]->setGeometry(a.Buttons[i]);
     LblTitel->move(LblTitel->x(), a.LblTitelTop);
     TitelMitte(QString());
+    PanelsEinrichten();
+}
+
+// The panels follow the width the status bar's own layout gives them.
+void TForm1::PanelsEinrichten()
+{
+    const std::array<int, 3> breiten = Layout::PanelBreiten(StatusPanels->width());
     int links = 0;
     for (int i = 0; i < 3; ++i) {
-        Panels[i]->setGeometry(links, 0, a.Panels[i], StatusPanels->height());
-        links += a.Panels[i];
+        Panels[i]->setGeometry(links, 0, breiten[i], StatusPanels->height());
+        links += breiten[i];
     }
 }
 
@@ -415,7 +501,10 @@ void TForm1::WavAbspielen(const QString &ADatei)
 
 std::optional<QString> TForm1::DateiWaehlen()
 {
-    if (!FDdForm || FDdForm->exec() != QDialog::Accepted)
+    if (!FDdForm)
+        return std::nullopt;
+    FDdForm->SchriftartZuweisen(AktSchriftart, AktHintergrundFarbe);
+    if (FDdForm->exec() != QDialog::Accepted)
         return std::nullopt;
     return FDdForm->FileName;
 }

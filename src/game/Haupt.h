@@ -3,8 +3,10 @@
 #pragma once
 
 #include "CuePlayer.h"
+#include "Schrift.h"
 #include "SpielEffekte.h"
 #include "SpielRegeln.h"
+#include "store.h"
 
 #include <QMainWindow>
 #include <QSize>
@@ -15,13 +17,15 @@ class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 class TDdForm;
+class THintergrundForm;
 class TWortAnzeige;
 class Trace;
 
 class TForm1 : public QMainWindow, private TSpielEffekte {
 public:
-    // AProgrammOrdner: the folder of the executable, where the cues lie.
-    TForm1(const QString &AProgrammOrdner, MessageBoxes &ABoxen, Trace *ATrace);
+    // AProgrammOrdner: the folder of the executable, where the cues lie; AStore: the per-user
+    // store that keeps the player's font and background.
+    TForm1(const QString &AProgrammOrdner, const platform::UserStore &AStore, MessageBoxes &ABoxen, Trace *ATrace);
     ~TForm1() override;
 
     // The chooser that "Neu..." shows; created after the main window.
@@ -29,6 +33,14 @@ public:
 
     TSpielRegeln &Regeln() { return FRegeln; }
     bool IsClosing = false;
+
+    int HintergrundNr() const;
+    // Selects the background (0..18, else 0), then hands font and colour to the controls.
+    void SetHintergrundNr(int AHintergrundNr);
+    void SchriftartZuweisen();
+    // Loads (LadenS) or saves the font and background settings; skipped when the key cannot be
+    // opened. A value of the wrong type raises ERegistryException.
+    void RegistryLadenSpeichern(bool LadenS);
 
 protected:
     bool eventFilter(QObject *AObject, QEvent *AEvent) override;
@@ -44,11 +56,16 @@ private:
     void Verbinden();
 
     void SchalterEinrichten();
+    void PanelsEinrichten();
     void FensterEinrichten();
     void GroesseErzwingen();
     bool TasteVerarbeiten(QObject *AObject, QKeyEvent *AKey);
     void HinweisZeigen();
     void MenuSpielBeendenClick();
+    void MenuAnsSchriftartClick();
+    void MenuAnsHintergrundClick();
+    void ActiveControlWiederherstellen();
+    void FormResize();
 
     // TSpielEffekte
     void WortAnzeigen(const QString &AWort) override;
@@ -69,6 +86,7 @@ private:
     void TitelMitte(const QString &ATitel) override;
     bool FensterSichtbar() const override;
 
+    const platform::UserStore &FStore;
     MessageBoxes &FBoxen;
     Trace *FTrace;
     TDdForm *FDdForm = nullptr;
@@ -87,6 +105,13 @@ private:
     QAction *MenuSpielBeenden = nullptr;
     QAction *MenuAktWeiter = nullptr;
     QAction *MenuAktAufgeben = nullptr;
+    QAction *MenuAnsSchriftart = nullptr;
+    QAction *MenuAnsHintergrund = nullptr;
+
+    THintergrundForm *HintergrundForm = nullptr;
+    TSchrift AktSchriftart;
+    TColor AktHintergrundFarbe = 0;
+    QWidget *MerkActiveControl = nullptr;
 
     QStringList FHinweisZeilen; // the hint area's lines
     QSize FRahmen;              // window frame around the client area, once the window manager has framed it

@@ -42,12 +42,43 @@ inline constexpr char SBtnOk[] = "O&K";
 inline constexpr char SBtnAbbrechen[] = "&Abbrechen";
 inline constexpr char SKeineDatendateien[] = "Es wurden keine Datendateien gefunden!";
 
+// The appearance
+inline constexpr char SMenuAns[] = "&Ansicht";
+inline constexpr char SMenuAnsSchriftart[] = "&Schriftart...";
+inline constexpr char SMenuAnsHintergrund[] = "Schrift&hintergrund...";
+inline constexpr char SSchrifthintergrundWaehlen[] = "Schrifthintergrund wählen";
+inline constexpr char SSchriftart[] = "Schriftart";
+inline constexpr char SSchriftFarbe[] = "&Farbe:";
+inline constexpr char SFarbeFenstertext[] = "Fenstertext";
+inline constexpr char SFarbeSchwarz[] = "Schwarz";
+inline constexpr char SFarbeDunkelrot[] = "Dunkelrot";
+inline constexpr char SFarbeGruen[] = "Grün";
+inline constexpr char SFarbeOlivgruen[] = "Olivgrün";
+inline constexpr char SFarbeMarineblau[] = "Marineblau";
+inline constexpr char SFarbeViolett[] = "Violett";
+inline constexpr char SFarbeBlaugruen[] = "Blaugrün";
+inline constexpr char SFarbeGrau[] = "Grau";
+inline constexpr char SFarbeSilber[] = "Silber";
+inline constexpr char SFarbeRot[] = "Rot";
+inline constexpr char SFarbeHellgruen[] = "Hellgrün";
+inline constexpr char SFarbeGelb[] = "Gelb";
+inline constexpr char SFarbeBlau[] = "Blau";
+inline constexpr char SFarbeFuchsie[] = "Fuchsie";
+inline constexpr char SFarbeAquamarin[] = "Aquamarin";
+inline constexpr char SFarbeWeiss[] = "Weiß";
+inline constexpr char SFarbeBenutzerdefiniert[] = "Benutzerdefiniert";
+
 // Errors
 inline constexpr char SUnbekannterFehler[] = "Unbekannter Fehler";
 inline constexpr char SCueKeinGeraet[] =
     "Die Klänge des Spiels bleiben stumm: es gibt kein Gerät für die Tonausgabe.";
 inline constexpr char SCueUngueltig[] =
     "Die Klangdatei \"%s\" lässt sich nicht abspielen: sie ist keine WAV-Datei mit 8- oder 16-Bit-PCM.";
+
+// The per-user settings
+inline constexpr char SUngueltigerDatentyp[] = "Ungültiger Datentyp für '%s'";
+inline constexpr char SFehlerBeimHolen[] = "Fehler beim Holen der Daten für '%s'";
+inline constexpr char SFehlerBeimSetzen[] = "Fehler beim Setzen der Daten für '%s'";
 
 // Word data files
 inline constexpr char SEAFehler[] = "E/A-Fehler %d";

@@ -10,6 +10,7 @@ constexpr int WortAbstand = 5;
 constexpr int MemoZeilen = 5;
 constexpr int DdButtonBreite = 125;
 constexpr int DdListenZeilen = 10;
+constexpr int HgListenZeilen = 20;
 } // namespace
 
 QString RemoveAmpersands(const QString &AText)
@@ -38,13 +39,16 @@ HauptAnordnung HauptAnordnen(const HauptMasse &M)
                  QRect(weiterLeft, buttonTop, HauptButtonBreite, M.ButtonHeight),
                  QRect(aufgebenLeft, buttonTop, HauptButtonBreite, M.ButtonHeight)};
 
-    A.Panels[0] = M.StatusBarWidth * 10 / 100;
-    A.Panels[1] = M.StatusBarWidth * 12 / 100;
-    A.Panels[2] = M.StatusBarWidth - A.Panels[0] - A.Panels[1];
-
     A.Memo1 = QRect(memoLeft, memoTop, M.ClientWidth - 2 * memoLeft, memoHeight);
     A.Edit1 = QRect(editLeft, editTop, M.ClientWidth - editLeft - memoLeft, M.Edit1Height);
     return A;
+}
+
+std::array<int, 3> PanelBreiten(int AStatusBarWidth)
+{
+    const int erstes = AStatusBarWidth * 10 / 100;
+    const int zweites = AStatusBarWidth * 12 / 100;
+    return {erstes, zweites, AStatusBarWidth - erstes - zweites};
 }
 
 int TitelLinks(int AClientWidth, int ATitelWidth)
@@ -77,6 +81,31 @@ DdAnordnung DdAnordnen(int AButtonHeight)
     A.Button2 = QRect(button2Left, buttonTop, DdButtonBreite, AButtonHeight);
     A.Client = QSize(button2Left + DdButtonBreite + button1Left, buttonTop + AButtonHeight + Abstand);
     A.ListBox1 = QRect(Abstand, listTop, A.Client.width() - 2 * Abstand, listHeight);
+    return A;
+}
+
+QString LaengsteCaption(const QStringList &ACaptions)
+{
+    QString laengste;
+    for (const QString &caption : ACaptions) {
+        const QString ohne = RemoveAmpersands(caption);
+        if (ohne.size() > laengste.size())
+            laengste = ohne;
+    }
+    return laengste;
+}
+
+HgAnordnung HgAnordnen(int AButtonHeight, int AButtonWidth, int ARand, int AListLineHeight)
+{
+    HgAnordnung A;
+    const int button2Left = 2 * ARand + AButtonWidth;
+    const int clientWidth = button2Left + AButtonWidth + ARand;
+    const int listHeight = HgListenZeilen * AListLineHeight;
+    const int buttonTop = ARand + listHeight + ARand;
+    A.ListBox1 = QRect(ARand, ARand, clientWidth - 2 * ARand, listHeight);
+    A.Button1 = QRect(ARand, buttonTop, AButtonWidth, AButtonHeight);
+    A.Button2 = QRect(button2Left, buttonTop, AButtonWidth, AButtonHeight);
+    A.Client = QSize(clientWidth, buttonTop + AButtonHeight + ARand);
     return A;
 }
 

@@ -6,6 +6,7 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 
@@ -21,8 +22,7 @@ struct HauptMasse {
     int LblWortWidth = 0;
     int LblWortHeight = 0;
     int Edit1Height = 0;
-    int ButtonHeight = 0;    // GetControlHeight of a button
-    int StatusBarWidth = 0;
+    int ButtonHeight = 0; // GetControlHeight of a button
 };
 
 struct HauptAnordnung {
@@ -31,12 +31,14 @@ struct HauptAnordnung {
     QPoint LblWort;
     QRect Edit1;
     std::array<QRect, 3> Buttons; // BtnNeu, BtnWeiter, BtnAufgeben
-    std::array<int, 3> Panels{};  // status bar panel widths
 };
 
 inline constexpr int HauptButtonBreite = 187;
 
 HauptAnordnung HauptAnordnen(const HauptMasse &AMasse);
+
+// The status bar's panels: 10 %, 12 % and the rest of its width.
+std::array<int, 3> PanelBreiten(int AStatusBarWidth);
 
 // Left edge of the title label, centred in the client area (negative when it is wider).
 int TitelLinks(int AClientWidth, int ATitelWidth);
@@ -56,6 +58,20 @@ struct DdAnordnung {
 
 // The data file chooser: 625 wide in every font; only its height follows the button height.
 DdAnordnung DdAnordnen(int AButtonHeight);
+
+struct HgAnordnung {
+    QRect ListBox1;
+    QRect Button1;
+    QRect Button2;
+    QSize Client;
+};
+
+// The longest caption without its access-key marks; of equal lengths the earlier one.
+QString LaengsteCaption(const QStringList &ACaptions);
+
+// The background colour dialog: two buttons of AButtonWidth side by side under a list of
+// twenty lines, ARand around and between everything.
+HgAnordnung HgAnordnen(int AButtonHeight, int AButtonWidth, int ARand, int AListLineHeight);
 
 // A dialog's place: centred on the screen, one pixel up and left, never above or left of 0.
 QPoint DialogPosition(const QSize &AScreen, const QSize &AOuterSize);

@@ -7,7 +7,7 @@ namespace {
 
 using namespace Layout;
 
-HauptMasse masse(int clientWidth, int statusWidth = 1000)
+HauptMasse masse(int clientWidth)
 {
     HauptMasse m;
     m.ClientWidth = clientWidth;
@@ -16,7 +16,6 @@ HauptMasse masse(int clientWidth, int statusWidth = 1000)
     m.LblWortHeight = 16;
     m.Edit1Height = 24;
     m.ButtonHeight = 28;
-    m.StatusBarWidth = statusWidth;
     return m;
 }
 
@@ -51,14 +50,14 @@ TEST(HauptAnordnen, StacksTitleHintWordAndButtons)
     EXPECT_EQ(a.Buttons[0].height(), 28);
 }
 
-TEST(HauptAnordnen, SplitsTheStatusBarTenTwelveAndTheRest)
+TEST(PanelBreiten, SplitsTheStatusBarTenTwelveAndTheRest)
 {
     const struct {
         int width;
         std::array<int, 3> panels;
     } cases[] = {{1000, {100, 120, 780}}, {999, {99, 119, 781}}};
     for (const auto &c : cases)
-        EXPECT_EQ(HauptAnordnen(masse(1000, c.width)).Panels, c.panels) << c.width;
+        EXPECT_EQ(PanelBreiten(c.width), c.panels) << c.width;
 }
 
 TEST(HauptFenster, TakesTheWorkAreaWidthAndEightyPercentOfItsHeight)

@@ -1,0 +1,92 @@
+// The background colour dialog: list, two buttons, arranged from their fonts.
+#include "KoHintergrund.h"
+
+#include "Layout.h"
+#include "Messen.h"
+#include "Platzierung.h"
+#include "ResConst.h"
+#include "SchriftZuweisen.h"
+
+#include <QListWidget>
+#include <QPushButton>
+
+THintergrundForm::THintergrundForm(QWidget *AOwner, int ARand)
+    : QDialog(AOwner), FRand(ARand), ListBox1(new QListWidget(this)), Button1(new QPushButton(this)),
+      Button2(new QPushButton(this))
+{
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    Button1->setDefault(true);
+    Button1->setAutoDefault(true);
+    Button2->setAutoDefault(true);
+    setTabOrder(ListBox1, Button1);
+    setTabOrder(Button1, Button2);
+    connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
+    connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
+    connect(ListBox1, &QListWidget::itemDoubleClicked, this, &QDialog::accept);
+    CaptionZuweisen(QString::fromUtf8(ResConst::SSchrifthintergrundWaehlen), QString::fromUtf8(ResConst::SBtnOk),
+                    QString::fromUtf8(ResConst::SBtnAbbrechen));
+}
+
+void THintergrundForm::CaptionZuweisen(const QString &ACaption, const QString &ABtn1Caption,
+                                       const QString &ABtn2Caption)
+{
+    setWindowTitle(ACaption);
+    Button1->setText(ABtn1Caption);
+    Button2->setText(ABtn2Caption);
+    ListBox1->clear();
+    for (const char *name : HintergrundNamen)
+        ListBox1->addItem(QString::fromUtf8(name));
+}
+
+int THintergrundForm::HintergrundNr() const
+{
+    return ListBox1->currentRow();
+}
+
+void THintergrundForm::SetHintergrundNr(int AHintergrundNr)
+{
+    ListBox1->setCurrentRow(HintergrundNrGueltig(AHintergrundNr));
+}
+
+TColor THintergrundForm::HintergrundFarbe() const
+{
+    return HintergrundFarben.at(HintergrundNrGueltig(HintergrundNr()));
+}
+
+void THintergrundForm::SchriftartZuweisen(const TSchrift &AFont, TColor AColor)
+{
+    ::SchriftartZuweisen(this, TKlassenRegel::Dialog, AFont, AColor);
+}
+
+void THintergrundForm::showEvent(QShowEvent *AEvent)
+{
+    QDialog::showEvent(AEvent);
+    SchalterEinrichten();
+    MerkItemIndex = ListBox1->currentRow();
+    ListBox1->setFocus();
+}
+
+void THintergrundForm::done(int AResult)
+{
+    if (AResult == QDialog::Rejected)
+        ListBox1->setCurrentRow(MerkItemIndex);
+    QDialog::done(AResult);
+}
+
+void THintergrundForm::SchalterEinrichten()
+{
+    const int hoehe = GetControlHeight(Button1->font(), Button1);
+    const QString laengste = Layout::LaengsteCaption({Button1->text(), Button2->text()});
+    const int breite = GetTextWidth(Button1->font(), laengste + QStringLiteral("MM"));
+    const Layout::HgAnordnung a = Layout::HgAnordnen(hoehe, breite, FRand, LineHeight(ListBox1->font()));
+    ListBox1->setGeometry(a.ListBox1);
+    Button1->setGeometry(a.Button1);
+    Button2->setGeometry(a.Button2);
+    setFixedSize(a.Client);
+    FensterEinrichten();
+}
+
+void THintergrundForm::FensterEinrichten()
+{
+    DialogPlatzieren(this);
+}

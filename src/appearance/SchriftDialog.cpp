@@ -1,0 +1,110 @@
+// The font dialog with its colour list.
+#include "SchriftDialog.h"
+
+#include "ResConst.h"
+#include "SchriftZuweisen.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFontDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+struct TFarbEintrag {
+    const char *Name;
+    TColor Farbe;
+};
+
+// The colours a font can take, as the classic font dialog offers them (TColor: 0x00BBGGRR).
+constexpr TFarbEintrag kFarben[] = {
+    {ResConst::SFarbeFenstertext, clWindowText},
+    {ResConst::SFarbeSchwarz, 0x00000000},   {ResConst::SFarbeDunkelrot, 0x00000080},
+    {ResConst::SFarbeGruen, 0x00008000},     {ResConst::SFarbeOlivgruen, 0x00008080},
+    {ResConst::SFarbeMarineblau, 0x00800000}, {ResConst::SFarbeViolett, 0x00800080},
+    {ResConst::SFarbeBlaugruen, 0x00808000}, {ResConst::SFarbeGrau, 0x00808080},
+    {ResConst::SFarbeSilber, 0x00C0C0C0},    {ResConst::SFarbeRot, 0x000000FF},
+    {ResConst::SFarbeHellgruen, 0x0000FF00}, {ResConst::SFarbeGelb, 0x0000FFFF},
+    {ResConst::SFarbeBlau, 0x00FF0000},      {ResConst::SFarbeFuchsie, 0x00FF00FF},
+    {ResConst::SFarbeAquamarin, 0x00FFFF00}, {ResConst::SFarbeWeiss, 0x00FFFFFF},
+};
+
+QPixmap Farbfeld(TColor AFarbe)
+{
+    QPixmap feld(16, 16);
+    feld.fill(AlsQColor(AFarbe));
+    return feld;
+}
+
+} // namespace
+
+TSchriftDialog::TSchriftDialog(QWidget *AParent)
+    : QDialog(AParent), FSchrift(new QFontDialog(this)), FFarbe(new QComboBox(this))
+{
+    setWindowTitle(QString::fromUtf8(ResConst::SSchriftart));
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+
+    // Qt's dialog serves as a part of this one; its own buttons are replaced by ours.
+    FSchrift->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
+    FSchrift->setWindowFlags(Qt::Widget);
+    FSchrift->setSizeGripEnabled(false);
+
+    for (const TFarbEintrag &eintrag : kFarben)
+        FFarbe->addItem(Farbfeld(eintrag.Farbe), QString::fromUtf8(eintrag.Name), QVariant::fromValue(eintrag.Farbe));
+    FFarbe->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    auto *farbe = new QLabel(QString::fromUtf8(ResConst::SSchriftFarbe), this);
+    farbe->setBuddy(FFarbe);
+
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    buttons->button(QDialogButtonBox::Ok)->setDefault(true);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto *farbZeile = new QHBoxLayout;
+    farbZeile->addWidget(farbe);
+    farbZeile->addWidget(FFarbe);
+    farbZeile->addStretch();
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(FSchrift);
+    layout->addLayout(farbZeile);
+    layout->addWidget(buttons);
+}
+
+void TSchriftDialog::FarbeVorwaehlen(TColor AColor)
+{
+    int index = FFarbe->findData(QVariant::fromValue(AColor));
+    if (index < 0) {
+        // A stored colour outside the list stays choosable, so confirming keeps it.
+        FFarbe->addItem(Farbfeld(AColor), QString::fromUtf8(ResConst::SFarbeBenutzerdefiniert),
+                        QVariant::fromValue(AColor));
+        index = FFarbe->count() - 1;
+    }
+    FFarbe->setCurrentIndex(index);
+}
+
+std::optional<TSchrift> TSchriftDialog::Ausfuehren(const TSchrift &AFont)
+{
+    QFont vorher = AlsQFont(AFont);
+    vorher.setPointSize(AFont.SizeInPoints());
+    // The list holds installed families only: a name that fontconfig stands in for (Arial by
+    // Liberation Sans, say) is preset as the family that really draws it.
+    vorher.setFamily(QFontInfo(vorher).family());
+    FSchrift->setCurrentFont(vorher);
+    FarbeVorwaehlen(AFont.Color);
+    FSchrift->setFocus(); // the face name first, as in the classic dialog
+    if (exec() != QDialog::Accepted)
+        return std::nullopt;
+
+    const QFont gewaehlt = FSchrift->currentFont();
+    TSchrift ergebnis = AFont;
+    ergebnis.Name = gewaehlt.family();
+    ergebnis.SetSize(gewaehlt.pointSize() > 0 ? gewaehlt.pointSize() : AFont.SizeInPoints());
+    ergebnis.Color = FFarbe->currentData().value<TColor>();
+    ergebnis.Style = (gewaehlt.italic() ? fsItalic : 0) | (gewaehlt.bold() ? fsBold : 0) |
+                     (gewaehlt.underline() ? fsUnderline : 0) | (gewaehlt.strikeOut() ? fsStrikeOut : 0);
+    return ergebnis;
+}

@@ -1,0 +1,26 @@
+// The font dialog: Qt's own font choice (face, style, size, underline, strike-out) with a colour
+// choice beside it, which Qt's dialog lacks: the window-text colour and the classic sixteen.
+#pragma once
+
+#include "Schrift.h"
+
+#include <QDialog>
+
+#include <optional>
+
+class QComboBox;
+class QFontDialog;
+
+class TSchriftDialog : public QDialog {
+public:
+    explicit TSchriftDialog(QWidget *AParent);
+
+    // Shows the dialog preset with AFont; the choice on OK (the character set kept), else nullopt.
+    std::optional<TSchrift> Ausfuehren(const TSchrift &AFont);
+
+private:
+    void FarbeVorwaehlen(TColor AColor);
+
+    QFontDialog *FSchrift;
+    QComboBox *FFarbe;
+};
