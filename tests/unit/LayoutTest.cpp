@@ -99,6 +99,23 @@ TEST(DialogPosition, CentresOnePixelUpAndLeftButNeverBelowZero)
     EXPECT_EQ(DialogPosition(QSize(800, 600), QSize(1000, 700)), QPoint(0, 0));
 }
 
+// Background dialog with margin 10 and button width W: client 2W + 30, list 2W + 10, buttons at 10 and W + 20.
+TEST(HgAnordnen, PlacesListAndTwoEqualButtonsWithTheMarginAround)
+{
+    const int w = 110;
+    const HgAnordnung a = HgAnordnen(28, w, 10, 17);
+    EXPECT_EQ(a.Client, QSize(2 * w + 30, 10 + 20 * 17 + 10 + 28 + 10));
+    EXPECT_EQ(a.ListBox1, QRect(10, 10, 2 * w + 10, 20 * 17));
+    EXPECT_EQ(a.Button1, QRect(10, 20 + 20 * 17, w, 28));
+    EXPECT_EQ(a.Button2, QRect(w + 20, 20 + 20 * 17, w, 28));
+}
+
+TEST(LaengsteCaption, MeasuresWithoutAccessKeysAndKeepsTheEarlierOfEqualLength)
+{
+    EXPECT_EQ(LaengsteCaption({QStringLiteral("O&K"), QStringLiteral("&Abbrechen")}), QStringLiteral("Abbrechen"));
+    EXPECT_EQ(LaengsteCaption({QStringLiteral("&Eins"), QStringLiteral("Zw&ei")}), QStringLiteral("Eins"));
+}
+
 TEST(RemoveAmpersands, TakesOutEveryAmpersand)
 {
     EXPECT_EQ(RemoveAmpersands(QStringLiteral("O&K")), QStringLiteral("OK"));
