@@ -141,6 +141,12 @@ void TForm1::ControlsErstellen()
         Panels[i]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         Panels[i]->setAlignment((i == 2 ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter);
     }
+    // The controls carry the names the game gives them, for tests and for finding them.
+    const std::pair<QWidget *, const char *> namen[] = {
+        {LblTitel, "LblTitel"}, {Memo1, "Memo1"},   {LblWort, "LblWort"},         {Edit1, "Edit1"},
+        {BtnNeu, "BtnNeu"},     {BtnWeiter, "BtnWeiter"}, {BtnAufgeben, "BtnAufgeben"}};
+    for (const auto &[control, name] : namen)
+        control->setObjectName(QLatin1String(name));
     Memo1->setFocus();
 }
 
