@@ -131,25 +131,18 @@ public:
         const auto content = read(name);
         if (!content.ok())
             return content.error();
-        if (content.value().starts_with(kStringTag))
-            return ValueType::String;
-        if (content.value().starts_with(kIntegerTag))
-            return ValueType::Integer;
-        return StoreError::Unreadable;
+        const std::optional<ValueType> type = typeOf(content.value());
+        if (!type)
+            return StoreError::Unreadable;
+        return *type;
     }
 
     StoreResult<std::u16string> readString(std::u16string_view name) const override
     {
-        const auto content = read(name);
-        if (!content.ok())
-            return content.error();
-        std::string_view data = content.value();
-        if (data.starts_with(kIntegerTag))
-            return StoreError::WrongType;
-        if (!data.starts_with(kStringTag))
-            return StoreError::Unreadable;
-        data.remove_prefix(kStringTag.size());
-        std::optional<std::u16string> text = fromUtf8(data);
+        const auto data = payload(name, ValueType::String);
+        if (!data.ok())
+            return data.error();
+        std::optional<std::u16string> text = fromUtf8(data.value());
         if (!text)
             return StoreError::Unreadable;
         return std::move(*text);
@@ -157,20 +150,15 @@ public:
 
     StoreResult<std::int32_t> readInteger(std::u16string_view name) const override
     {
-        const auto content = read(name);
-        if (!content.ok())
-            return content.error();
-        std::string_view data = content.value();
-        if (data.starts_with(kStringTag))
-            return StoreError::WrongType;
-        if (!data.starts_with(kIntegerTag))
-            return StoreError::Unreadable;
-        data.remove_prefix(kIntegerTag.size());
-        if (data.ends_with('\n'))
-            data.remove_suffix(1);
+        const auto data = payload(name, ValueType::Integer);
+        if (!data.ok())
+            return data.error();
+        std::string_view digits = data.value();
+        if (digits.ends_with('\n'))
+            digits.remove_suffix(1);
         std::int32_t value = 0;
-        const auto [end, error] = std::from_chars(data.data(), data.data() + data.size(), value);
-        if (error != std::errc() || end != data.data() + data.size() || data.empty())
+        const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+        if (error != std::errc() || end != digits.data() + digits.size() || digits.empty())
             return StoreError::Unreadable;
         return value;
     }
@@ -219,6 +207,29 @@ private:
         if (!file)
             return std::nullopt;
         return m_folder + '/' + *file;
+    }
+
+    static std::optional<ValueType> typeOf(std::string_view content)
+    {
+        if (content.starts_with(kStringTag))
+            return ValueType::String;
+        if (content.starts_with(kIntegerTag))
+            return ValueType::Integer;
+        return std::nullopt;
+    }
+
+    // The data after the type line, when the value holds the wanted type.
+    StoreResult<std::string> payload(std::u16string_view name, ValueType wanted) const
+    {
+        auto content = read(name);
+        if (!content.ok())
+            return content.error();
+        const std::optional<ValueType> type = typeOf(content.value());
+        if (!type)
+            return StoreError::Unreadable;
+        if (*type != wanted)
+            return StoreError::WrongType;
+        return content.value().substr(wanted == ValueType::String ? kStringTag.size() : kIntegerTag.size());
     }
 
     StoreResult<std::string> read(std::u16string_view name) const
