@@ -1,15 +1,14 @@
 // Loading a large word list with TDaten, beside a plain read of the same file into memory.
 // Prints the ratio TDaten / plain read after the benchmark table.
 #include "DatenC.h"
+#include "TimesReporter.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <cstdio>
-#include <map>
 
 namespace {
 
@@ -66,25 +65,6 @@ void BM_TDatenReload(benchmark::State &state)
 BENCHMARK(BM_PlainRead)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TDatenReload)->Unit(benchmark::kMillisecond);
 
-// Keeps each benchmark's time per iteration for the ratio.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    // Colours only on a terminal: the library's own choice goes by TERM and colours piped output too.
-    RatioReporter()
-        : ConsoleReporter(isatty(fileno(stdout)) ? OO_ColorTabular : OO_Tabular)
-    {
-    }
-
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        for (const Run &run : runs) {
-            if (run.run_type == Run::RT_Iteration)
-                times[run.benchmark_name()] = run.GetAdjustedRealTime();
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> times;
-};
 
 } // namespace
 
@@ -92,10 +72,10 @@ int main(int argc, char **argv)
 {
     benchmark::Initialize(&argc, argv);
     std::printf("word list: %.1f MB\n", double(fixture().bytes) / (1024 * 1024));
-    RatioReporter reporter;
+    TimesReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const double plain = reporter.times["BM_PlainRead"];
-    const double daten = reporter.times["BM_TDatenReload"];
+    const double plain = reporter.time("BM_PlainRead");
+    const double daten = reporter.time("BM_TDatenReload");
     if (plain > 0 && daten > 0)
         std::printf("ratio TDaten load / plain read: %.2f\n", daten / plain);
     benchmark::Shutdown();

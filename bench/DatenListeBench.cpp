@@ -3,16 +3,15 @@
 // sort, so the share of the reading shows. Prints that share after the benchmark table.
 #include "DatenC.h"
 #include "DatenListe.h"
+#include "TimesReporter.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <iterator>
-#include <map>
 
 namespace {
 
@@ -114,25 +113,6 @@ void BM_DatenListe(benchmark::State &state)
 BENCHMARK(BM_DatenDateienSuchen)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DatenListe)->Unit(benchmark::kMillisecond);
 
-// Keeps each benchmark's time per iteration for the share.
-class ShareReporter : public benchmark::ConsoleReporter {
-public:
-    // Colours only on a terminal: the library's own choice goes by TERM and colours piped output too.
-    ShareReporter()
-        : ConsoleReporter(isatty(fileno(stdout)) ? OO_ColorTabular : OO_Tabular)
-    {
-    }
-
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        for (const Run &run : runs) {
-            if (run.run_type == Run::RT_Iteration)
-                times[run.benchmark_name()] = run.GetAdjustedRealTime();
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> times;
-};
 
 } // namespace
 
@@ -142,10 +122,10 @@ int main(int argc, char **argv)
     const qsizetype gefunden = DatenDateienSuchen(fixture().ordner).size();
     std::printf("Daten folder: %lld files, %.1f MB\n", static_cast<long long>(gefunden),
                 double(fixture().bytes) / (1024 * 1024));
-    ShareReporter reporter;
+    TimesReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const double suchen = reporter.times["BM_DatenDateienSuchen"];
-    const double liste = reporter.times["BM_DatenListe"];
+    const double suchen = reporter.time("BM_DatenDateienSuchen");
+    const double liste = reporter.time("BM_DatenListe");
     if (suchen > 0 && liste > 0)
         std::printf("ratio listing / search+sort alone: %.2f (search+sort is %.0f %% of the listing)\n",
                     liste / suchen, 100.0 * suchen / liste);
