@@ -1,0 +1,75 @@
+// What the store's contract tests need of a backend: a fresh, empty store root of their own and a
+// way to plant values the backend cannot read. Each backend brings its own implementation
+// (StoreFixturePosix.cpp; a Windows one would use a test base key in the registry), so that
+// StoreContractTest.cpp itself speaks only the public interface of store.h.
+#pragma once
+
+#include "store.h"
+
+#include <cstdint>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace storetest {
+
+// A value the backend cannot fully read, planted behind the store's back.
+struct DamagedValue {
+    std::u16string name;
+    std::optional<platform::ValueType> shownType; // the type it still shows; nullopt when none
+    std::string what;                             // how it is damaged, for failure messages
+};
+
+// A store root that did not exist before, removed with all it holds when destroyed.
+class StoreRoot {
+public:
+    StoreRoot();
+    ~StoreRoot();
+    StoreRoot(const StoreRoot &) = delete;
+    StoreRoot &operator=(const StoreRoot &) = delete;
+
+    const std::u16string &root() const { return m_root; }
+    platform::UserStore store() const { return platform::UserStore(m_root); }
+
+    // Plants the backend's damaged values in the key (which must exist) and lists them.
+    std::vector<DamagedValue> plantDamagedValues(std::u16string_view keyPath) const;
+    // True while nothing was created beside the root, that is: nothing reached outside it.
+    bool nothingOutsideRoot() const;
+
+private:
+    std::u16string m_parent; // a scratch place of the test's own; the root lies inside it
+    std::u16string m_root;
+};
+
+// A read's outcome as one comparable, printable value: the error or the value.
+using Text = std::variant<platform::StoreError, std::u16string>;
+using Number = std::variant<platform::StoreError, std::int32_t>;
+using Type = std::variant<platform::StoreError, platform::ValueType>;
+
+template <typename T>
+std::variant<platform::StoreError, T> outcome(const platform::StoreResult<T> &result)
+{
+    if (result.ok())
+        return result.value();
+    return result.error();
+}
+
+} // namespace storetest
+
+namespace platform {
+
+inline void PrintTo(StoreError error, std::ostream *os)
+{
+    constexpr const char *names[] = {"Missing", "WrongType", "Unreadable", "InvalidName", "Failed"};
+    *os << "StoreError::" << names[static_cast<int>(error)];
+}
+
+inline void PrintTo(ValueType type, std::ostream *os)
+{
+    *os << (type == ValueType::String ? "ValueType::String" : "ValueType::Integer");
+}
+
+} // namespace platform
