@@ -1,0 +1,397 @@
+// Running the game for an end-to-end test: its program folder, its trace, keys, windows, its end.
+#include "GameProcess.h"
+
+#include "DatenC.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcessEnvironment>
+#include <QRegularExpression>
+#include <QThread>
+
+namespace {
+
+constexpr int PollMs = 30;
+constexpr int ExitTimeoutMs = 10000;
+const char *const CueFiles[] = {"Starte.wav", "Richtig.wav", "Falsch.wav", "Fertig.wav", "Weiter.wav"};
+
+QString tail(const QStringList &lines, int from, int count)
+{
+    QStringList shown;
+    for (int i = std::max(0, from); i < lines.size() && shown.size() < count; ++i)
+        shown.append(QStringLiteral("  %1: %2").arg(i).arg(lines.at(i)));
+    return shown.isEmpty() ? QStringLiteral("  (nothing)") : shown.join(u'\n');
+}
+
+} // namespace
+
+namespace TraceLine {
+QString status(int panel, const QString &text)
+{
+    return QStringLiteral("status\t%1\t%2").arg(panel).arg(text);
+}
+QString word(const QString &text)
+{
+    return QStringLiteral("word\t") + text;
+}
+QString title(const QString &text)
+{
+    return QStringLiteral("title\t") + text;
+}
+QString box(const QString &text)
+{
+    return QStringLiteral("box\t") + QString(text).replace(u'\n', QStringLiteral("\\n"));
+}
+QString cue(const QString &fileName)
+{
+    return QStringLiteral("cue\t") + fileName;
+}
+QString input(bool enabled)
+{
+    return enabled ? QStringLiteral("input\t1") : QStringLiteral("input\t0");
+}
+} // namespace TraceLine
+
+void PrintTo(const QString &text, std::ostream *os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+
+QStringList linesStartingWith(const QStringList &lines, const QString &prefix)
+{
+    QStringList found;
+    for (const QString &line : lines) {
+        if (line.startsWith(prefix))
+            found.append(line);
+    }
+    return found;
+}
+
+std::optional<QString> runTool(const QString &program, const QStringList &arguments, int timeoutMs)
+{
+    QProcess tool;
+    tool.setProcessChannelMode(QProcess::SeparateChannels);
+    tool.start(program, arguments);
+    if (!tool.waitForStarted(timeoutMs))
+        return std::nullopt;
+    if (!tool.waitForFinished(timeoutMs)) {
+        tool.kill();
+        tool.waitForFinished();
+        return std::nullopt;
+    }
+    if (tool.exitStatus() != QProcess::NormalExit || tool.exitCode() != 0)
+        return std::nullopt;
+    return QString::fromUtf8(tool.readAllStandardOutput());
+}
+
+GameProcess::GameProcess(GameSetup setup)
+    : m_setup(std::move(setup))
+{
+}
+
+GameProcess::~GameProcess()
+{
+    if (running()) {
+        m_process.kill();
+        m_process.waitForFinished(ExitTimeoutMs);
+    }
+}
+
+testing::AssertionResult GameProcess::prepareFolder()
+{
+    if (!m_dir.isValid())
+        return testing::AssertionFailure() << "no temporary folder: " << qPrintable(m_dir.errorString());
+    const QDir root(m_dir.path());
+    m_programDir = root.filePath(QStringLiteral("programm"));
+    m_tracePath = root.filePath(QStringLiteral("trace.txt"));
+    m_outputPath = root.filePath(QStringLiteral("output.txt"));
+    const QDir binDir(QStringLiteral(LEXOMAT_BIN_DIR));
+    const QDir programDir(m_programDir);
+    if (!root.mkpath(QStringLiteral("programm")) || !root.mkpath(QStringLiteral("config")))
+        return testing::AssertionFailure() << "cannot create folders in " << qPrintable(root.path());
+
+    // A copy, so that only the files this test puts beside it are there.
+    const QString program = programDir.filePath(QStringLiteral("lexomat"));
+    if (!QFile::copy(binDir.filePath(QStringLiteral("lexomat")), program))
+        return testing::AssertionFailure() << "cannot copy " << qPrintable(binDir.filePath(QStringLiteral("lexomat")))
+                                           << " (is the program built?)";
+    if (!QFileInfo(program).isExecutable())
+        return testing::AssertionFailure() << program.toStdString() << " is not executable";
+
+    if (m_setup.cues) {
+        for (const char *cue : CueFiles) {
+            if (!QFile::copy(binDir.filePath(QString::fromUtf8(cue)), programDir.filePath(QString::fromUtf8(cue))))
+                return testing::AssertionFailure() << "cannot copy the cue " << cue << " from " << LEXOMAT_BIN_DIR;
+        }
+    }
+
+    if (!m_setup.dataFolder)
+        return testing::AssertionSuccess();
+    if (!programDir.mkpath(QStringLiteral("Daten")))
+        return testing::AssertionFailure() << "cannot create Daten/";
+    for (const WordList &list : m_setup.lists) {
+        TDaten daten(programDir.filePath(QStringLiteral("Daten/") + list.fileName), false);
+        daten.SetTitel(list.title);
+        for (const auto &[wort, hinweis] : list.entries)
+            daten.Add(wort + TDaten::Trenner + hinweis);
+        daten.Save();
+        if (daten.IsError())
+            return testing::AssertionFailure() << "cannot write the word list " << qPrintable(list.fileName);
+    }
+    return testing::AssertionSuccess();
+}
+
+testing::AssertionResult GameProcess::start()
+{
+    if (const auto prepared = prepareFolder(); !prepared)
+        return prepared;
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LEXOMAT_TRACE"), m_tracePath);
+    // Never the settings of the user who runs the tests.
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), QDir(m_dir.path()).filePath(QStringLiteral("config")));
+    // The windows must appear on the X display, whatever the caller's shell says.
+    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    m_process.setProcessEnvironment(environment);
+    m_process.setProgram(QDir(m_programDir).filePath(QStringLiteral("lexomat")));
+    // Not the program folder: the program has to find Daten/ and the cues beside itself.
+    m_process.setWorkingDirectory(m_dir.path());
+    m_process.setProcessChannelMode(QProcess::MergedChannels);
+    m_process.setStandardOutputFile(m_outputPath);
+    m_process.start();
+    if (!m_process.waitForStarted(ExitTimeoutMs))
+        return testing::AssertionFailure() << "the program did not start: " << qPrintable(m_process.errorString());
+    m_pid = m_process.processId();
+
+    const auto shown = waitForWindow(QStringLiteral("the main window to have the focus"),
+                                     [this](const ActiveWindow &w) { return w.pid == m_pid; });
+    if (shown) {
+        const ActiveWindow main = activeWindow();
+        m_mainWindow = main.id;
+        m_mainTitle = main.name;
+    }
+    return shown;
+}
+
+QStringList GameProcess::trace() const
+{
+    QFile file(m_tracePath);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
+    // The last piece is empty after a complete line, or a line still being written.
+    lines.removeLast();
+    return lines;
+}
+
+void GameProcess::pause()
+{
+    if (running())
+        m_process.waitForFinished(PollMs);
+    else
+        QThread::msleep(PollMs);
+}
+
+testing::AssertionResult GameProcess::describeFailure(const QString &what) const
+{
+    const QStringList lines = trace();
+    QString text = what;
+    text += QStringLiteral("\ntrace from line %1 on (earlier lines matched already):\n").arg(m_position);
+    text += tail(lines, m_position, 40);
+    if (!running()) {
+        text += m_process.exitStatus() == QProcess::CrashExit
+                    ? QStringLiteral("\nthe program crashed")
+                    : QStringLiteral("\nthe program ended with exit code %1").arg(m_process.exitCode());
+    }
+    const QStringList printed = output().split(u'\n', Qt::SkipEmptyParts);
+    if (!printed.isEmpty())
+        text += QStringLiteral("\nits output:\n") + tail(printed, int(printed.size()) - 20, 20);
+    return testing::AssertionFailure() << text.toStdString();
+}
+
+testing::AssertionResult GameProcess::expect(const QString &line)
+{
+    return expectAll({line});
+}
+
+testing::AssertionResult GameProcess::expectAll(const QStringList &lines)
+{
+    const QDeadlineTimer deadline(ExpectationTimeoutMs);
+    for (;;) {
+        // Read before looking at the process: once it has ended, the file is complete.
+        const bool wasRunning = running();
+        const QStringList seen = trace();
+        int last = -1;
+        QStringList missing;
+        for (const QString &line : lines) {
+            const qsizetype at = seen.indexOf(line, m_position);
+            if (at < 0)
+                missing.append(line);
+            else
+                last = std::max(last, int(at));
+        }
+        if (missing.isEmpty()) {
+            m_position = last + 1;
+            return testing::AssertionSuccess();
+        }
+        if (!wasRunning || deadline.hasExpired()) {
+            QString what = QStringLiteral("the trace never showed:");
+            for (const QString &line : std::as_const(missing))
+                what += QStringLiteral("\n  ") + line;
+            return describeFailure(what);
+        }
+        pause();
+    }
+}
+
+testing::AssertionResult GameProcess::key(const QString &keys)
+{
+    QStringList arguments{QStringLiteral("key"), QStringLiteral("--clearmodifiers")};
+    arguments += keys.split(u' ', Qt::SkipEmptyParts);
+    if (!runTool(QStringLiteral("xdotool"), arguments))
+        return testing::AssertionFailure() << "xdotool key " << qPrintable(keys) << " failed";
+    return testing::AssertionSuccess();
+}
+
+testing::AssertionResult GameProcess::type(const QString &text)
+{
+    if (!runTool(QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("--clearmodifiers"), text}))
+        return testing::AssertionFailure() << "xdotool type " << qPrintable(text) << " failed";
+    return testing::AssertionSuccess();
+}
+
+GameProcess::ActiveWindow GameProcess::activeWindow() const
+{
+    ActiveWindow window;
+    const auto id = runTool(QStringLiteral("xdotool"), {QStringLiteral("getactivewindow")});
+    if (!id)
+        return window;
+    window.id = id->trimmed();
+    window.pid = runTool(QStringLiteral("xdotool"), {QStringLiteral("getwindowpid"), window.id})
+                     .value_or(QString())
+                     .trimmed()
+                     .toLongLong();
+    window.name = runTool(QStringLiteral("xdotool"), {QStringLiteral("getwindowname"), window.id})
+                      .value_or(QString())
+                      .trimmed();
+    return window;
+}
+
+testing::AssertionResult GameProcess::waitForWindow(const QString &what,
+                                                    const std::function<bool(const ActiveWindow &)> &accept)
+{
+    const QDeadlineTimer deadline(ExpectationTimeoutMs);
+    ActiveWindow window;
+    for (;;) {
+        if (!running())
+            return describeFailure(QStringLiteral("the program ended while waiting for ") + what);
+        window = activeWindow();
+        if (accept(window))
+            return testing::AssertionSuccess();
+        if (deadline.hasExpired())
+            break;
+        pause();
+    }
+    return describeFailure(QStringLiteral("waited in vain for %1; the focused window is %2 \"%3\" of process %4")
+                               .arg(what, window.id.isEmpty() ? QStringLiteral("none") : window.id, window.name)
+                               .arg(window.pid));
+}
+
+testing::AssertionResult GameProcess::waitForMainWindow()
+{
+    return waitForWindow(QStringLiteral("the main window to have the focus"),
+                         [this](const ActiveWindow &w) { return w.id == m_mainWindow; });
+}
+
+testing::AssertionResult GameProcess::waitForBox()
+{
+    return waitForWindow(QStringLiteral("a message box of the program to have the focus"),
+                         [this](const ActiveWindow &w) {
+                             return w.pid == m_pid && w.id != m_mainWindow && w.name == m_mainTitle;
+                         });
+}
+
+testing::AssertionResult GameProcess::waitForDialog(const QString &name)
+{
+    return waitForWindow(QStringLiteral("the dialog \"%1\" to have the focus").arg(name),
+                         [this, &name](const ActiveWindow &w) { return w.pid == m_pid && w.name == name; });
+}
+
+testing::AssertionResult GameProcess::waitForDialogsClosed()
+{
+    return waitForWindow(QStringLiteral("the program's boxes and dialogs to close"), [this](const ActiveWindow &w) {
+        return w.pid != m_pid || w.id == m_mainWindow;
+    });
+}
+
+testing::AssertionResult GameProcess::expectCleanExit()
+{
+    if (running() && !m_process.waitForFinished(ExitTimeoutMs))
+        return describeFailure(QStringLiteral("the program did not end"));
+    if (m_process.exitStatus() != QProcess::NormalExit || m_process.exitCode() != 0)
+        return describeFailure(QStringLiteral("the program did not end cleanly"));
+    return testing::AssertionSuccess();
+}
+
+testing::AssertionResult GameProcess::close()
+{
+    if (!running())
+        return expectCleanExit();
+
+    // A box or dialog left open by the test goes first; Escape answers No or cancels.
+    for (int i = 0; i < 5; ++i) {
+        const ActiveWindow window = activeWindow();
+        if (window.pid != m_pid || window.id == m_mainWindow)
+            break;
+        key(QStringLiteral("Escape"));
+        waitForWindow(QStringLiteral("the dialog to close"),
+                      [&window](const ActiveWindow &w) { return w.id != window.id; });
+    }
+    runTool(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), QStringLiteral("--sync"), m_mainWindow});
+    if (!waitForMainWindow())
+        return describeFailure(QStringLiteral("the main window could not be given the focus to close it"));
+
+    const int from = trace().size();
+    key(QStringLiteral("alt+F4"));
+    const QString query =
+        TraceLine::box(QStringLiteral("Soll das aktuelle Spiel abgebrochen und das Programm beendet werden?"));
+    const QDeadlineTimer deadline(ExitTimeoutMs);
+    bool answered = false;
+    while (running() && !deadline.hasExpired()) {
+        if (!answered && trace().indexOf(query, from) >= 0) {
+            if (waitForBox())
+                key(QStringLiteral("Return"));
+            answered = true;
+        }
+        pause();
+    }
+    if (running()) {
+        const auto failure = describeFailure(QStringLiteral("the program did not end after Alt+F4; it was killed"));
+        m_process.kill();
+        m_process.waitForFinished(ExitTimeoutMs);
+        return failure;
+    }
+    return expectCleanExit();
+}
+
+QString GameProcess::screenshot(const QString &name) const
+{
+    const QString folder = QStringLiteral(LEXOMAT_E2E_SCREENSHOT_DIR);
+    QDir().mkpath(folder);
+    QString fileName = name;
+    fileName.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9_.-]")), QStringLiteral("_"));
+    const QString path = QDir(folder).filePath(fileName + QStringLiteral(".png"));
+    if (!runTool(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), path}))
+        return {};
+    return path;
+}
+
+QString GameProcess::output() const
+{
+    QFile file(m_outputPath);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(file.readAll());
+}

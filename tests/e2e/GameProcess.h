@@ -1,0 +1,125 @@
+// GameProcess: one run of the real lexomat executable in a program folder of its own, driven by key
+// presses on the X display and observed through the trace file the program writes.
+#pragma once
+
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <ostream>
+#include <utility>
+#include <vector>
+
+// A word list to put into the program folder's Daten/ as a data file.
+struct WordList {
+    QString fileName; // "Tiere.dat"
+    QString title;
+    std::vector<std::pair<QString, QString>> entries; // word, hint
+};
+
+struct GameSetup {
+    std::vector<WordList> lists;
+    bool dataFolder = true; // Daten/ exists (empty when there are no lists)
+    bool cues = false;      // the five cue files lie beside the program
+};
+
+// The trace lines the program writes, built the way it writes them.
+namespace TraceLine {
+QString status(int panel, const QString &text);
+QString word(const QString &text);
+QString title(const QString &text);
+QString box(const QString &text); // real line breaks in text, as the box shows them
+QString cue(const QString &fileName);
+QString input(bool enabled);
+} // namespace TraceLine
+
+class GameProcess {
+public:
+    explicit GameProcess(GameSetup setup);
+    ~GameProcess();
+    GameProcess(const GameProcess &) = delete;
+    GameProcess &operator=(const GameProcess &) = delete;
+
+    // Builds the program folder, starts the program and waits until its main window has the focus.
+    testing::AssertionResult start();
+
+    // Every complete line the trace holds now.
+    QStringList trace() const;
+    // Index of the first trace line that later expectations may match.
+    int position() const { return m_position; }
+    // Waits for `line` at or after position(); then position() is just past it.
+    testing::AssertionResult expect(const QString &line);
+    // Waits for all `lines`, in any order, at or after position(); then position() is past the last.
+    testing::AssertionResult expectAll(const QStringList &lines);
+
+    // xdotool key names to the focused window, e.g. "ctrl+n", "Down", "Return".
+    testing::AssertionResult key(const QString &keys);
+    // Text typed on the German keymap (umlauts included) into the focused window.
+    testing::AssertionResult type(const QString &text);
+
+    // Waits until the focused window is the program's main window.
+    testing::AssertionResult waitForMainWindow();
+    // Waits until the focused window is a message box of the program: another window than the main
+    // window under the same title. (A dialog that is about to open a box does not count.)
+    testing::AssertionResult waitForBox();
+    // Waits until the focused window is the program's dialog with the title `name`.
+    testing::AssertionResult waitForDialog(const QString &name);
+    // Waits until no box or dialog of the program has the focus any more.
+    testing::AssertionResult waitForDialogsClosed();
+
+    // Alt+F4 on the main window; answers the close query with Yes when a game still runs. Then
+    // expects the program to end by itself with exit code 0 and kills it only as a last resort.
+    testing::AssertionResult close();
+    // Waits until the program has ended; it must have ended normally with exit code 0.
+    testing::AssertionResult expectCleanExit();
+    bool running() const { return m_process.state() != QProcess::NotRunning; }
+
+    // A picture of the whole screen under tests/e2e/screenshots/ in the build folder; its path.
+    QString screenshot(const QString &name) const;
+
+    // The program's standard output and error so far.
+    QString output() const;
+
+private:
+    struct ActiveWindow {
+        QString id;
+        qint64 pid = 0;
+        QString name;
+    };
+
+    testing::AssertionResult prepareFolder();
+    ActiveWindow activeWindow() const;
+    testing::AssertionResult waitForWindow(const QString &what,
+                                           const std::function<bool(const ActiveWindow &)> &accept);
+    testing::AssertionResult describeFailure(const QString &what) const;
+    void pause();
+
+    GameSetup m_setup;
+    QTemporaryDir m_dir;
+    QString m_programDir;
+    QString m_tracePath;
+    QString m_outputPath;
+    QProcess m_process;
+    qint64 m_pid = 0;
+    QString m_mainWindow;
+    QString m_mainTitle;
+    int m_position = 0;
+};
+
+// Lets GoogleTest print trace lines readably.
+void PrintTo(const QString &text, std::ostream *os);
+
+// The lines that begin with `prefix`, e.g. every "cue\t" line.
+QStringList linesStartingWith(const QStringList &lines, const QString &prefix);
+
+// Runs a helper program (xdotool, import, ...) to its end; its standard output, or nullopt when it
+// failed or could not be started.
+std::optional<QString> runTool(const QString &program, const QStringList &arguments, int timeoutMs = 10000);
+
+// How long any one expectation may take before the test fails: generous, for a loaded machine.
+inline constexpr int ExpectationTimeoutMs = 15000;

@@ -1,0 +1,402 @@
+// The POSIX backend of the store: its layout on disk, private modes, the XDG location, values
+// posted by other programs, and what several processes at once can rely on (fork, SIGKILL).
+#include "StoreFixturePosix.h"
+#include "utf.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <climits>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <sched.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <variant>
+
+namespace {
+
+using platform::StoreError;
+using storetest::Number;
+using storetest::outcome;
+using storetest::Text;
+using namespace storetest::posix;
+using ::testing::IsEmpty;
+using ::testing::UnorderedElementsAre;
+using ::testing::UnorderedElementsAreArray;
+
+constexpr std::u16string_view kKey = u"Software\\Lexomat";
+
+std::u16string u16(std::string_view ascii)
+{
+    return std::u16string(ascii.begin(), ascii.end());
+}
+
+std::u16string u16(int n)
+{
+    return u16(std::to_string(n));
+}
+
+bool holdsTempFile(const std::string &folder)
+{
+    const std::vector<std::string> names = entries(folder);
+    return std::any_of(names.begin(), names.end(), [](const std::string &n) { return n.starts_with(".~"); });
+}
+
+class StorePosix : public ::testing::Test {
+protected:
+    storetest::StoreRoot root;
+    platform::UserStore store = root.store();
+    std::string folder = keyFolderOf(root, kKey);
+};
+
+// A key is a folder below the root, a value a file: its type on the first line, then the text
+// as UTF-8 or the number in decimal; nothing else is left in the folder.
+TEST_F(StorePosix, KeysAreFoldersAndValuesAreTypedFiles)
+{
+    const auto key = store.openKey(kKey, true);
+    ASSERT_NE(key, nullptr);
+    ASSERT_NE(store.openKey(u"Software\\Lexomat\\Sub", true), nullptr);
+    const struct {
+        const char16_t *name;
+        std::optional<std::u16string> text;
+        std::int32_t number;
+        std::string_view file;
+    } cases[] = {
+        {u"FontName", u"Arial Ä", 0, "REG_SZ\nArial \xC3\x84"},
+        {u"Leer", u"", 0, "REG_SZ\n"},
+        {u"FontSize", std::nullopt, -12, "REG_DWORD\n-12"},
+        {u"Klein", std::nullopt, INT32_MIN, "REG_DWORD\n-2147483648"},
+        {u"Groß", std::nullopt, INT32_MAX, "REG_DWORD\n2147483647"},
+    };
+    std::vector<std::string> expected = {"Sub"};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.file);
+        ASSERT_TRUE(c.text ? key->writeString(c.name, *c.text) : key->writeInteger(c.name, c.number));
+        const std::string name = platform::toUtf8(c.name).value();
+        EXPECT_EQ(readRaw(folder + '/' + name), std::string(c.file));
+        expected.push_back(name);
+    }
+    EXPECT_THAT(entries(folder), UnorderedElementsAreArray(expected));
+    EXPECT_THAT(entries(folderOf(root)), UnorderedElementsAre("Software"));
+}
+
+// Files written by hand are read as the format says; a trailing line break ends a number.
+TEST_F(StorePosix, ReadsHandWrittenValueFiles)
+{
+    const auto key = store.openKey(kKey, true);
+    ASSERT_NE(key, nullptr);
+    ASSERT_TRUE(writeRaw(folder + "/Echo", "REG_DWORD\n42\n"));
+    ASSERT_TRUE(writeRaw(folder + "/Zeilen", "REG_SZ\nzwei\nZeilen\n"));
+    ASSERT_TRUE(writeRaw(folder + "/Minus", "REG_DWORD\n-2147483648"));
+    EXPECT_EQ(outcome(key->readInteger(u"Echo")), Number(42));
+    EXPECT_EQ(outcome(key->readString(u"Zeilen")), Text(u"zwei\nZeilen\n"));
+    EXPECT_EQ(outcome(key->readInteger(u"Minus")), Number(INT32_MIN));
+}
+
+// Folders are 0700 and files 0600 whatever the umask, also a folder a write makes anew.
+TEST_F(StorePosix, FoldersAndFilesArePrivateEvenWithUmaskZero)
+{
+    const UmaskOverride umaskZero(0);
+    constexpr std::u16string_view deep = u"Software\\Lexomat\\Tief";
+    const auto key = store.openKey(deep, true);
+    ASSERT_NE(key, nullptr);
+    ASSERT_TRUE(key->writeString(u"Text", u"a"));
+    ASSERT_TRUE(key->writeInteger(u"Zahl", 1));
+    ASSERT_TRUE(key->writeInteger(u"Zahl", 2)); // a replaced file too
+    const std::string tief = keyFolderOf(root, deep);
+    for (const std::string &f : {folderOf(root), keyFolderOf(root, u"Software"), folder, tief})
+        EXPECT_EQ(permissions(f), 0700u) << f;
+    EXPECT_EQ(permissions(tief + "/Text"), 0600u);
+    EXPECT_EQ(permissions(tief + "/Zahl"), 0600u);
+
+    ASSERT_TRUE(key->deleteValue(u"Text"));
+    ASSERT_TRUE(key->deleteValue(u"Zahl"));
+    ASSERT_TRUE(store.deleteKey(deep));
+    ASSERT_TRUE(key->writeString(u"Neu", u"b")) << "a write re-creates its deleted key";
+    EXPECT_EQ(permissions(tief), 0700u);
+    EXPECT_EQ(permissions(tief + "/Neu"), 0600u);
+}
+
+// Temporary files (".~...") are never values; deleteKey removes those of writers that no longer
+// run, but keeps those of a running writer or of one it cannot tell, so the key stays then.
+TEST_F(StorePosix, TemporaryFilesAreHiddenAndOnlyDeadWritersAreCleanedUp)
+{
+    const std::string dead = std::to_string(deadPid());
+    const std::string self = std::to_string(::getpid());
+    const struct {
+        const char *label;
+        std::string file;
+        bool deletable;
+    } cases[] = {
+        {"dead_writer", ".~" + dead + ".0", true},
+        {"dead_shell_poster", ".~" + dead, true},
+        {"running_writer", ".~" + self + ".7", false},
+        {"unknown_writer", ".~x", false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.label);
+        const auto key = store.openKey(kKey, true);
+        ASSERT_NE(key, nullptr);
+        ASSERT_TRUE(key->writeString(u"Echt", u"1"));
+        ASSERT_TRUE(writeRaw(folder + '/' + c.file, "REG_SZ\nhalb"));
+        EXPECT_THAT(key->valueNames(), UnorderedElementsAre(u"Echt"));
+        EXPECT_FALSE(store.deleteKey(kKey)) << "a value is still there";
+        ASSERT_TRUE(key->deleteValue(u"Echt"));
+        EXPECT_THAT(key->valueNames(), IsEmpty());
+        EXPECT_EQ(store.deleteKey(kKey), c.deletable);
+        EXPECT_EQ(entries(folder), c.deletable ? std::vector<std::string>{} : std::vector<std::string>{c.file});
+        std::filesystem::remove_all(folder);
+    }
+}
+
+// forCurrentUser() lives in $XDG_CONFIG_HOME/lexomat, or in $HOME/.config/lexomat when the
+// variable is unset, empty or relative.
+TEST_F(StorePosix, CurrentUserFollowsTheXdgRule)
+{
+    const std::string scratch = folderOf(root) + "-user";
+    const EnvOverride home("HOME", scratch + "/home");
+    const struct {
+        const char *label;
+        std::optional<std::string> xdg;
+        std::string expected;
+    } cases[] = {
+        {"absolute", scratch + "/xdg", scratch + "/xdg/lexomat"},
+        {"unset", std::nullopt, scratch + "/home/.config/lexomat"},
+        {"empty", "", scratch + "/home/.config/lexomat"},
+        {"relative", "relativ/xdg", scratch + "/home/.config/lexomat"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.label);
+        const EnvOverride xdg("XDG_CONFIG_HOME", c.xdg);
+        const platform::UserStore user = platform::UserStore::forCurrentUser();
+        EXPECT_EQ(platform::toUtf8(user.root()), c.expected);
+        const auto key = user.openKey(kKey, true);
+        ASSERT_NE(key, nullptr);
+        ASSERT_TRUE(key->writeInteger(u"Probe", 1));
+        EXPECT_EQ(readRaw(c.expected + "/Software/Lexomat/Probe"), "REG_DWORD\n1");
+        std::filesystem::remove_all(scratch);
+    }
+}
+
+// Another program posts a value with one shell line: written to a temporary name in the key's
+// folder, then renamed. The store reads it; a poster that died before its mv leaves a file that
+// neither shows nor keeps the key when it is named after the shell's process id ($$).
+TEST_F(StorePosix, ReadsAValuePostedByAShellLine)
+{
+    const std::string scratch = folderOf(root) + "-user";
+    const EnvOverride home("HOME", scratch + "/home"); // never the real user's folder
+    const EnvOverride xdg("XDG_CONFIG_HOME", scratch);
+    const EnvOverride d("D", scratch + "/lexomat/Software/Lexomat");
+    const platform::UserStore user = platform::UserStore::forCurrentUser();
+    const struct {
+        const char *label;
+        const char *line;
+        const char16_t *name;
+        std::variant<std::monostate, std::u16string, std::int32_t> posted;
+    } cases[] = {
+        {"readme_line",
+         R"(d="${XDG_CONFIG_HOME:-$HOME/.config}/lexomat/Software/Lexomat"; mkdir -p -m 700 "$d" && )"
+         R"(printf 'REG_DWORD\n5' > "$d/.~$$" && mv "$d/.~$$" "$d/HintColor")",
+         u"HintColor", std::int32_t(5)},
+        {"temp_named_x", R"(mkdir -p "$D" && printf 'REG_SZ\n1' > "$D/.~x" && mv "$D/.~x" "$D/ProgramSetFocus")",
+         u"ProgramSetFocus", u"1"},
+        {"died_before_mv", R"(mkdir -p "$D" && printf 'REG_SZ\n1' > "$D/.~$$")", u"ProgramSetFocus", {}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.label);
+        ASSERT_EQ(std::system(c.line), 0);
+        const auto key = user.openKey(kKey, false);
+        ASSERT_NE(key, nullptr);
+        if (const auto *text = std::get_if<std::u16string>(&c.posted)) {
+            EXPECT_EQ(outcome(key->readString(c.name)), Text(*text));
+        }
+        if (const auto *number = std::get_if<std::int32_t>(&c.posted)) {
+            EXPECT_EQ(outcome(key->readInteger(c.name)), Number(*number));
+        }
+        if (std::holds_alternative<std::monostate>(c.posted)) {
+            EXPECT_THAT(key->valueNames(), IsEmpty());
+        } else {
+            EXPECT_THAT(key->valueNames(), UnorderedElementsAre(c.name));
+            EXPECT_TRUE(key->deleteValue(c.name));
+        }
+        EXPECT_TRUE(user.deleteKey(kKey));
+    }
+}
+
+// Every write replaces the value whole: while another process rewrites it, each read is one whole
+// text; a writer killed half-way leaves a whole text, no extra value and no key that cannot go.
+TEST_F(StorePosix, WritesAreWholeEvenWhenTheWriterIsKilled)
+{
+    const std::u16string a(1 << 20, u'a');
+    const std::u16string b(1 << 20, u'b');
+    const auto key = store.openKey(kKey, true);
+    ASSERT_NE(key, nullptr);
+    ASSERT_TRUE(key->writeString(u"Gross", a));
+
+    Children children;
+    const pid_t writer = children.spawn([&] {
+        for (;;) {
+            if (!key->writeString(u"Gross", b) || !key->writeString(u"Gross", a))
+                return 1;
+        }
+    });
+    ASSERT_GT(writer, 0);
+
+    // Read until both texts were seen, so the writer surely ran meanwhile.
+    bool sawA = false;
+    bool sawB = false;
+    for (int read = 0; read < 2000 && !(sawA && sawB); ++read) {
+        const Text got = outcome(key->readString(u"Gross"));
+        const bool isA = got == Text(a);
+        const bool isB = got == Text(b);
+        ASSERT_TRUE(isA || isB) << "read " << read << " is neither whole text";
+        sawA = sawA || isA;
+        sawB = sawB || isB;
+        if (read % 8 == 0) {
+            ASSERT_THAT(key->valueNames(), UnorderedElementsAre(u"Gross"));
+        }
+    }
+    ASSERT_TRUE(sawA && sawB) << "the writer never changed the value";
+
+    // Freeze the writer until it is caught holding its temporary file, and kill it there.
+    bool caught = false;
+    for (int attempt = 0; attempt < 100000 && !caught; ++attempt) {
+        int status = 0;
+        ASSERT_EQ(::kill(writer, SIGSTOP), 0);
+        ASSERT_EQ(::waitpid(writer, &status, WUNTRACED), writer);
+        ASSERT_TRUE(WIFSTOPPED(status)) << "the writer ended";
+        caught = holdsTempFile(folder);
+        if (!caught) {
+            ASSERT_EQ(::kill(writer, SIGCONT), 0);
+        }
+    }
+    children.kill(writer); // killed and reaped: no process runs under its id any more
+    ASSERT_TRUE(caught) << "the writer was never caught half-way";
+    ASSERT_TRUE(holdsTempFile(folder));
+
+    const Text got = outcome(key->readString(u"Gross"));
+    EXPECT_TRUE(got == Text(a) || got == Text(b)) << "the value is not a whole text";
+    EXPECT_THAT(key->valueNames(), UnorderedElementsAre(u"Gross"));
+    EXPECT_FALSE(store.deleteKey(kKey)) << "the value is still there";
+    ASSERT_TRUE(key->deleteValue(u"Gross"));
+    EXPECT_TRUE(store.deleteKey(kKey)) << "the dead writer's temporary file does not keep the key";
+    EXPECT_THAT(entries(keyFolderOf(root, u"Software")), IsEmpty());
+}
+
+// Several processes write and delete values in one key at once while another keeps trying to
+// delete the key: a delete fails while the key holds anything, so every last value is there.
+TEST_F(StorePosix, SeveralProcessesShareOneKeyWithoutLosingValues)
+{
+    constexpr int kWriters = 4;
+    constexpr int kRounds = 300; // the last round (299) leaves each writer's own value in place
+    const auto start = store.openKey(kKey, true);
+    ASSERT_NE(start, nullptr);
+    ASSERT_TRUE(start->writeString(u"gemeinsam", u"start")); // the key is never empty from here on
+    Children children;
+    std::vector<pid_t> writers;
+    for (int w = 0; w < kWriters; ++w) {
+        writers.push_back(children.spawn([&, w] {
+            const auto key = store.openKey(kKey, false);
+            if (!key)
+                return 2;
+            const std::u16string own = u"eigen-" + u16(w);
+            int faults = 0;
+            for (int i = 0; i < kRounds; ++i) {
+                faults += !key->writeInteger(own, i);
+                faults += outcome(key->readInteger(own)) != Number(i);
+                faults += !key->writeString(u"gemeinsam", u16(w) + u":" + u16(i));
+                if (i % 3 == 0)
+                    faults += !key->deleteValue(own);
+            }
+            faults += !key->writeString(u"fertig-" + u16(w), u"done-" + u16(w));
+            return faults == 0 ? 0 : 1;
+        }));
+        ASSERT_GT(writers.back(), 0);
+    }
+
+    std::vector<int> exitCodes(kWriters, -1);
+    int keyDeleted = 0;
+    for (int running = kWriters; running > 0;) {
+        keyDeleted += store.deleteKey(kKey);
+        for (int w = 0; w < kWriters; ++w) {
+            if (exitCodes[w] == -1 && children.ended(writers[w], &exitCodes[w]))
+                --running;
+        }
+    }
+    EXPECT_EQ(keyDeleted, 0) << "the key was deleted while it held values";
+    EXPECT_THAT(exitCodes, ::testing::Each(0)) << "a writer saw a failed write or a wrong read";
+
+    const auto key = store.openKey(kKey, false);
+    ASSERT_NE(key, nullptr);
+    std::vector<std::u16string> expected = {u"gemeinsam"};
+    for (int w = 0; w < kWriters; ++w) {
+        SCOPED_TRACE(w);
+        EXPECT_EQ(outcome(key->readString(u"fertig-" + u16(w))), Text(u"done-" + u16(w)));
+        EXPECT_EQ(outcome(key->readInteger(u"eigen-" + u16(w))), Number(kRounds - 1));
+        expected.push_back(u"fertig-" + u16(w));
+        expected.push_back(u"eigen-" + u16(w));
+    }
+    const Text shared = outcome(key->readString(u"gemeinsam"));
+    ASSERT_TRUE(std::holds_alternative<std::u16string>(shared));
+    EXPECT_TRUE(std::get<std::u16string>(shared).ends_with(u":" + u16(kRounds - 1)))
+        << "not the last write of a writer: " << ::testing::PrintToString(std::get<std::u16string>(shared));
+    EXPECT_THAT(key->valueNames(), UnorderedElementsAreArray(expected));
+    EXPECT_FALSE(holdsTempFile(folder)) << "writers that ended leave no temporary file";
+    EXPECT_FALSE(store.deleteKey(kKey));
+    for (const std::u16string &name : expected)
+        EXPECT_TRUE(key->deleteValue(name));
+    EXPECT_TRUE(store.deleteKey(kKey));
+}
+
+// The hand-off: one process posts requests into a key one at a time, another reads and deletes
+// each and then deletes the emptied key. No request is lost, also when a post races with that
+// delete (the write makes the key's folder again).
+TEST_F(StorePosix, HandOffLosesNoRequest)
+{
+    constexpr int kRequests = 300;
+    constexpr std::u16string_view handOff = u"Software\\Lexomat\\Auftrag";
+    Children children;
+    const pid_t poster = children.spawn([&] {
+        const auto key = store.openKey(handOff, true);
+        if (!key)
+            return 2;
+        for (int i = 0; i < kRequests; ++i) {
+            while (key->valueExists(u"Anfrage")) // the previous request is not taken yet
+                ::sched_yield();
+            if (!key->writeString(u"Anfrage", u16(i)))
+                return 1;
+        }
+        return 0;
+    });
+    ASSERT_GT(poster, 0);
+
+    // The watcher deletes the key right after taking a request, while the poster already writes
+    // the next one: each round a post races with deleteKey.
+    std::vector<std::u16string> received;
+    int exitCode = -1;
+    for (bool posterEnded = false; !posterEnded;) {
+        posterEnded = children.ended(poster, &exitCode); // before the drain: the last one is taken too
+        const auto key = store.openKey(handOff, false);
+        if (!key)
+            continue;
+        const Text got = outcome(key->readString(u"Anfrage"));
+        if (std::holds_alternative<std::u16string>(got)) {
+            received.push_back(std::get<std::u16string>(got));
+            ASSERT_TRUE(key->deleteValue(u"Anfrage"));
+            store.deleteKey(handOff); // fails when the next request came first
+        } else {
+            ASSERT_EQ(got, Text(StoreError::Missing));
+        }
+    }
+    EXPECT_EQ(exitCode, 0) << "a post failed";
+    std::vector<std::u16string> expected;
+    for (int i = 0; i < kRequests; ++i)
+        expected.push_back(u16(i));
+    EXPECT_EQ(received, expected);
+    EXPECT_EQ(store.openKey(handOff, false), nullptr) << "the emptied key was deleted";
+}
+
+} // namespace
