@@ -14,6 +14,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -70,26 +71,66 @@ bool makeFolders(const std::string &folder)
     const std::size_t slash = folder.find_last_of('/');
     if (slash != std::string::npos && slash > 0 && !makeFolders(folder.substr(0, slash)))
         return false;
+    // mkdir's mode is cut by the umask; chmod makes it exactly private. A folder removed in
+    // between by another process fails here, and the caller tries again.
     if (::mkdir(folder.c_str(), 0700) == 0)
         return ::chmod(folder.c_str(), 0700) == 0;
     return errno == EEXIST && isDirectory(folder);
 }
 
+// The content of a value file; nullopt with errno ENOENT when there is no such file (a subkey's
+// folder is no value either).
 std::optional<std::string> readFile(const std::string &path)
 {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
     if (fd < 0)
         return std::nullopt;
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        errno = ENOENT;
+        return std::nullopt;
+    }
     std::string content;
     char buffer[4096];
     ssize_t n = 0;
     while ((n = ::read(fd, buffer, sizeof buffer)) > 0)
         content.append(buffer, static_cast<std::size_t>(n));
+    const int failure = errno;
     ::close(fd);
-    if (n < 0)
+    if (n < 0) {
+        errno = failure == ENOENT ? EIO : failure;
         return std::nullopt;
+    }
     return content;
 }
+
+// A lock on the folder that holds a key: writers share it while they make the key's folder and
+// put a value in; deleteKey takes it alone, so it never removes a folder a writer is filling.
+class ParentLock {
+public:
+    ParentLock(const std::string &keyFolder, int operation)
+    {
+        const std::size_t slash = keyFolder.find_last_of('/');
+        const std::string parent = slash == std::string::npos || slash == 0 ? "/" : keyFolder.substr(0, slash);
+        m_fd = ::open(parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (m_fd >= 0 && ::flock(m_fd, operation) != 0) {
+            ::close(m_fd);
+            m_fd = -1;
+        }
+    }
+    ~ParentLock()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    ParentLock(const ParentLock &) = delete;
+    ParentLock &operator=(const ParentLock &) = delete;
+    bool held() const { return m_fd >= 0; }
+
+private:
+    int m_fd = -1;
+};
 
 bool writeAll(int fd, std::string_view data)
 {
@@ -243,22 +284,29 @@ private:
         return std::move(*content);
     }
 
-    // Another process may delete the key's folder between our steps (the hand-off watcher
-    // removes the key once it is empty): the folder is made again and the write repeated.
+    // The hand-off watcher deletes a key as soon as it is empty; the parent lock keeps it from
+    // doing so while this write makes the key's folder and puts the value in. Should an ancestor
+    // key vanish meanwhile, the folders are made again and the write repeated.
     bool write(std::u16string_view name, const std::string &content)
     {
         const std::optional<std::string> path = valuePath(name);
         if (!path)
             return false;
         static std::atomic<unsigned> counter{0};
+        const std::size_t slash = m_folder.find_last_of('/');
+        const std::string parent = m_folder.substr(0, slash);
         for (int attempt = 0; attempt < kWriteAttempts; ++attempt) {
-            if (!makeFolders(m_folder))
-                return false;
+            if (!makeFolders(parent))
+                continue;
+            const ParentLock lock(m_folder, LOCK_SH);
+            if (!lock.held() || !makeFolders(m_folder))
+                continue;
             const std::string temp = m_folder + '/' + std::string(kTempPrefix) + std::to_string(::getpid()) + '.' +
                                      std::to_string(counter++);
             const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
             if (fd < 0) {
-                if (errno == ENOENT)
+                // EEXIST: a leftover of a killed writer whose process id came round again.
+                if (errno == ENOENT || errno == EEXIST)
                     continue;
                 return false;
             }
@@ -322,6 +370,9 @@ bool UserStore::deleteKey(std::u16string_view path) const
     const std::optional<std::string> root = rootFolder(m_root);
     const std::optional<std::string> folder = root ? keyFolder(*root, path) : std::nullopt;
     if (!folder || *folder == *root)
+        return false;
+    const ParentLock lock(*folder, LOCK_EX);
+    if (!lock.held())
         return false;
     // Temporary files of writers that were killed half-way do not keep the key alive.
     if (DIR *dir = ::opendir(folder->c_str())) {
