@@ -156,8 +156,8 @@ TEST_F(StoreContract, MissingAndDeletedValues)
     EXPECT_EQ(outcome(key->readString(u"Bleibt")), Text(u"ja")) << "only the named value goes";
 }
 
-// valueNames lists exactly the key's values: not its subkeys, not values of subkeys, and
-// deleteValue never removes a subkey.
+// valueNames lists exactly the key's values: not its subkeys, not values of subkeys. A subkey's
+// name is no value to any call either: it reads as Missing and deleteValue leaves the subkey.
 TEST_F(StoreContract, ValueNamesListOnlyTheKeysValues)
 {
     const auto key = createKey();
@@ -173,6 +173,9 @@ TEST_F(StoreContract, ValueNamesListOnlyTheKeysValues)
     EXPECT_THAT(key->valueNames(), UnorderedElementsAre(u"FontName", u"FontSize", u"Größe"));
     EXPECT_THAT(sub->valueNames(), UnorderedElementsAre(u"Tief"));
     EXPECT_FALSE(key->valueExists(u"Sub"));
+    EXPECT_EQ(outcome(key->valueType(u"Sub")), Type(StoreError::Missing));
+    EXPECT_EQ(outcome(key->readString(u"Sub")), Text(StoreError::Missing));
+    EXPECT_EQ(outcome(key->readInteger(u"Sub")), Number(StoreError::Missing));
     EXPECT_FALSE(key->deleteValue(u"Sub"));
     EXPECT_NE(store.openKey(u"Software\\Lexomat\\Sub", false), nullptr);
 

@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <sched.h>
+#include <sys/inotify.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <variant>
@@ -352,51 +353,86 @@ TEST_F(StorePosix, SeveralProcessesShareOneKeyWithoutLosingValues)
 }
 
 // The hand-off: one process posts requests into a key one at a time, another reads and deletes
-// each and then deletes the emptied key. No request is lost, also when a post races with that
-// delete (the write makes the key's folder again).
+// each and deletes the key once it is empty. No request is lost when a post races with that
+// delete, whether the watcher deletes the key right after taking a request or on every round.
 TEST_F(StorePosix, HandOffLosesNoRequest)
 {
     constexpr int kRequests = 300;
     constexpr std::u16string_view handOff = u"Software\\Lexomat\\Auftrag";
-    Children children;
-    const pid_t poster = children.spawn([&] {
-        const auto key = store.openKey(handOff, true);
-        if (!key)
-            return 2;
-        for (int i = 0; i < kRequests; ++i) {
-            while (key->valueExists(u"Anfrage")) // the previous request is not taken yet
-                ::sched_yield();
-            if (!key->writeString(u"Anfrage", u16(i)))
-                return 1;
-        }
-        return 0;
-    });
-    ASSERT_GT(poster, 0);
+    const struct {
+        const char *label;
+        bool deleteEveryRound;
+    } watchers[] = {{"after_taking", false}, {"every_round", true}};
+    for (const auto &watcher : watchers) {
+        SCOPED_TRACE(watcher.label);
+        Children children;
+        const pid_t poster = children.spawn([&] {
+            const auto key = store.openKey(handOff, true);
+            if (!key)
+                return 2;
+            for (int i = 0; i < kRequests; ++i) {
+                while (key->valueExists(u"Anfrage")) // the previous request is not taken yet
+                    ::sched_yield();
+                if (!key->writeString(u"Anfrage", u16(i)))
+                    return 1;
+            }
+            return 0;
+        });
+        ASSERT_GT(poster, 0);
 
-    // The watcher deletes the key right after taking a request, while the poster already writes
-    // the next one: each round a post races with deleteKey.
-    std::vector<std::u16string> received;
-    int exitCode = -1;
-    for (bool posterEnded = false; !posterEnded;) {
-        posterEnded = children.ended(poster, &exitCode); // before the drain: the last one is taken too
-        const auto key = store.openKey(handOff, false);
-        if (!key)
-            continue;
-        const Text got = outcome(key->readString(u"Anfrage"));
-        if (std::holds_alternative<std::u16string>(got)) {
-            received.push_back(std::get<std::u16string>(got));
-            ASSERT_TRUE(key->deleteValue(u"Anfrage"));
-            store.deleteKey(handOff); // fails when the next request came first
-        } else {
-            ASSERT_EQ(got, Text(StoreError::Missing));
+        std::vector<std::u16string> received;
+        int exitCode = -1;
+        for (bool posterEnded = false; !posterEnded;) {
+            posterEnded = children.ended(poster, &exitCode); // before the drain: the last one is taken too
+            bool taken = false;
+            if (const auto key = store.openKey(handOff, false)) {
+                const Text got = outcome(key->readString(u"Anfrage"));
+                if (std::holds_alternative<std::u16string>(got)) {
+                    received.push_back(std::get<std::u16string>(got));
+                    ASSERT_TRUE(key->deleteValue(u"Anfrage"));
+                    taken = true;
+                } else {
+                    ASSERT_EQ(got, Text(StoreError::Missing));
+                }
+            }
+            if (taken || watcher.deleteEveryRound)
+                store.deleteKey(handOff); // fails when the next request came first
         }
+        EXPECT_EQ(exitCode, 0) << "a post failed";
+        std::vector<std::u16string> expected;
+        for (int i = 0; i < kRequests; ++i)
+            expected.push_back(u16(i));
+        EXPECT_EQ(received, expected);
+        EXPECT_EQ(store.openKey(handOff, false), nullptr) << "the emptied key was deleted";
     }
-    EXPECT_EQ(exitCode, 0) << "a post failed";
-    std::vector<std::u16string> expected;
-    for (int i = 0; i < kRequests; ++i)
-        expected.push_back(u16(i));
-    EXPECT_EQ(received, expected);
-    EXPECT_EQ(store.openKey(handOff, false), nullptr) << "the emptied key was deleted";
+}
+
+// A temporary file left by an earlier process under the same process id (killed in the middle
+// of a write, then the id came round again) does not make a write fail.
+TEST_F(StorePosix, ALeftoverWithTheNextTemporaryNameDoesNotBlockAWrite)
+{
+    const auto key = store.openKey(kKey, true);
+    ASSERT_NE(key, nullptr);
+    Children children;
+    const pid_t child = children.spawn([&] {
+        // Learn the store's next temporary name from the one its first write uses.
+        const int watch = ::inotify_init1(0);
+        if (watch < 0 || ::inotify_add_watch(watch, folder.c_str(), IN_CREATE) < 0)
+            return 2;
+        if (!key->writeInteger(u"Probe", 1))
+            return 3;
+        alignas(inotify_event) char buffer[4096];
+        if (::read(watch, buffer, sizeof buffer) <= 0)
+            return 4;
+        const std::string used = reinterpret_cast<const inotify_event *>(buffer)->name; // ".~PID.N"
+        const std::size_t dot = used.rfind('.');
+        const std::string next = used.substr(0, dot + 1) + std::to_string(std::stoi(used.substr(dot + 1)) + 1);
+        if (!writeRaw(folder + '/' + next, "REG_SZ\nhalb")) // as the earlier process left it
+            return 5;
+        return key->writeInteger(u"Opfer", 2) && outcome(key->readInteger(u"Opfer")) == Number(2) ? 0 : 1;
+    });
+    ASSERT_GT(child, 0);
+    EXPECT_EQ(children.wait(child), 0) << "1: the write failed; 2..5: the setup failed";
 }
 
 } // namespace
