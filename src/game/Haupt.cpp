@@ -510,7 +510,11 @@ std::optional<QString> TForm1::DateiWaehlen()
     if (!FDdForm)
         return std::nullopt;
     FDdForm->SchriftartZuweisen(AktSchriftart, AktHintergrundFarbe);
-    if (FDdForm->exec() != QDialog::Accepted)
+    const int ergebnis = FDdForm->exec();
+    // When the chooser closes right after a box of its own, the window manager may leave the
+    // focus with neither: the game's window takes it back.
+    activateWindow();
+    if (ergebnis != QDialog::Accepted)
         return std::nullopt;
     return FDdForm->FileName;
 }

@@ -4,8 +4,9 @@
 // old value or the new one, never a part.
 //
 // Key paths are split at '\' (a leading '\' changes nothing: every path starts at the user's
-// root). Key and value names must not be empty, "." or "..", nor hold '/' or NUL; names are
-// case-sensitive. Nothing here throws; failures come back as results.
+// root). Key and value names must not be empty, "." or "..", nor hold '/' or NUL, nor start with
+// ".~" (the store's temporary files); names are case-sensitive, and a value cannot share its name
+// with a subkey of the same key. Nothing here throws; failures come back as results.
 #pragma once
 
 #include <cstdint>

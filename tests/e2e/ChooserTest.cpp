@@ -57,9 +57,8 @@ TEST_P(NoDataFileTest, ANewGameSaysThereAreNoDataFiles)
     ASSERT_TRUE(game().expect(box(QStringLiteral("Es wurden keine Datendateien gefunden!"))));
     ASSERT_TRUE(game().waitForBox());
     ASSERT_TRUE(game().key(QStringLiteral("Return")));
-    // Not the main window: the focus does not always come back to it here (box and chooser close at
-    // once, and openbox is left holding the focus itself).
-    ASSERT_TRUE(game().waitForDialogsClosed());
+    // Box and chooser close at once; the game's window must have the keys again all the same.
+    ASSERT_TRUE(game().waitForMainWindow());
 
     ASSERT_TRUE(game().close());
     EXPECT_THAT(linesStartingWith(game().trace(), input(true)), IsEmpty());

@@ -319,13 +319,6 @@ testing::AssertionResult GameProcess::waitForDialog(const QString &name)
                          [this, &name](const ActiveWindow &w) { return w.pid == m_pid && w.name == name; });
 }
 
-testing::AssertionResult GameProcess::waitForDialogsClosed()
-{
-    return waitForWindow(QStringLiteral("the program's boxes and dialogs to close"), [this](const ActiveWindow &w) {
-        return w.pid != m_pid || w.id == m_mainWindow;
-    });
-}
-
 testing::AssertionResult GameProcess::expectCleanExit()
 {
     if (running() && !m_process.waitForFinished(ExitTimeoutMs))

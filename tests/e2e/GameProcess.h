@@ -69,8 +69,6 @@ public:
     testing::AssertionResult waitForBox();
     // Waits until the focused window is the program's dialog with the title `name`.
     testing::AssertionResult waitForDialog(const QString &name);
-    // Waits until no box or dialog of the program has the focus any more.
-    testing::AssertionResult waitForDialogsClosed();
 
     // Alt+F4 on the main window; answers the close query with Yes when a game still runs. Then
     // expects the program to end by itself with exit code 0 and kills it only as a last resort.

@@ -371,7 +371,8 @@ bool UserStore::deleteKey(std::u16string_view path) const
     const std::optional<std::string> folder = root ? keyFolder(*root, path) : std::nullopt;
     if (!folder || *folder == *root)
         return false;
-    const ParentLock lock(*folder, LOCK_EX);
+    // Not waiting: while a writer is busy in the key it is not empty anyway.
+    const ParentLock lock(*folder, LOCK_EX | LOCK_NB);
     if (!lock.held())
         return false;
     // Temporary files of writers that were killed half-way do not keep the key alive.
