@@ -1,9 +1,7 @@
-// The one place where errors of event handlers are caught and shown.
+// The last net for errors of event handlers.
 #include "Anwendung.h"
 
-#include "ResConst.h"
-
-#include <exception>
+#include "MessageBoxes.h"
 
 TAnwendung::TAnwendung(int &argc, char **argv)
     : QApplication(argc, argv)
@@ -12,15 +10,9 @@ TAnwendung::TAnwendung(int &argc, char **argv)
 
 bool TAnwendung::notify(QObject *AEmpfaenger, QEvent *AEvent)
 {
-    QString fehler;
-    try {
+    if (!FBoxen)
         return QApplication::notify(AEmpfaenger, AEvent);
-    } catch (const std::exception &error) {
-        fehler = QString::fromUtf8(error.what());
-    } catch (...) {
-        fehler = QString::fromUtf8(ResConst::SUnbekannterFehler);
-    }
-    if (FBericht)
-        FBericht(fehler);
-    return false;
+    bool behandelt = false;
+    FBoxen->guarded([&] { behandelt = QApplication::notify(AEmpfaenger, AEvent); });
+    return behandelt;
 }

@@ -1,20 +1,18 @@
-// The application object: reports an error that escapes any event handler in an error box
-// under the application title, and goes on.
+// The application object. The forms guard their own handlers; an error that escapes anything
+// else is still caught here, reported in the error box, and the program goes on.
 #pragma once
 
 #include <QApplication>
 
-#include <functional>
+class MessageBoxes;
 
 class TAnwendung : public QApplication {
 public:
-    using FehlerBericht = std::function<void(const QString &AText)>;
-
     TAnwendung(int &argc, char **argv);
 
-    void SetFehlerBericht(FehlerBericht ABericht) { FBericht = std::move(ABericht); }
+    void SetBoxen(MessageBoxes *ABoxen) { FBoxen = ABoxen; }
     bool notify(QObject *AEmpfaenger, QEvent *AEvent) override;
 
 private:
-    FehlerBericht FBericht;
+    MessageBoxes *FBoxen = nullptr;
 };

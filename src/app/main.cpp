@@ -48,13 +48,13 @@ int main(int argc, char *argv[])
     }
 
     const std::unique_ptr<Trace> trace = Trace::fromEnvironment();
+    MessageBoxes boxen(trace.get()); // outlives the application object, which reports through it
     TAnwendung app(argc, argv);
     QTranslator qtDeutsch;
     if (qtDeutsch.load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(&qtDeutsch);
 
-    MessageBoxes boxen(trace.get());
-    app.SetFehlerBericht([&boxen](const QString &AText) { boxen.error(AText); });
+    app.SetBoxen(&boxen);
 
     const QString programmOrdner = QCoreApplication::applicationDirPath();
     const platform::UserStore store = platform::UserStore::forCurrentUser();

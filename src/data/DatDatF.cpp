@@ -31,7 +31,7 @@ TDdForm::TDdForm(QString ADatenOrdner, MessageBoxes &ABoxen, QWidget *AParent)
     Timer1->setSingleShot(true);
     Timer1->setInterval(25);
 
-    connect(Timer1, &QTimer::timeout, this, &TDdForm::Timer1Timer);
+    connect(Timer1, &QTimer::timeout, this, [this] { FBoxen.guarded([this] { Timer1Timer(); }); });
     connect(Button1, &QPushButton::clicked, this, &TDdForm::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
     connect(ListBox1, &QListWidget::itemDoubleClicked, this, &TDdForm::Button1Click);

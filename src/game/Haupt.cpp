@@ -171,16 +171,20 @@ void TForm1::MenuErstellen()
 
 void TForm1::Verbinden()
 {
-    connect(MenuSpielNeu, &QAction::triggered, this, [this] { FRegeln.MenuSpielNeuClick(); });
-    connect(BtnNeu, &QPushButton::clicked, this, [this] { FRegeln.MenuSpielNeuClick(); });
-    connect(MenuAktWeiter, &QAction::triggered, this, [this] { FRegeln.MenuAktWeiterClick(); });
-    connect(BtnWeiter, &QPushButton::clicked, this, [this] { FRegeln.MenuAktWeiterClick(); });
-    connect(MenuAktAufgeben, &QAction::triggered, this, [this] { FRegeln.MenuAktAufgebenClick(); });
-    connect(BtnAufgeben, &QPushButton::clicked, this, [this] { FRegeln.MenuAktAufgebenClick(); });
-    connect(MenuSpielBeenden, &QAction::triggered, this, &TForm1::MenuSpielBeendenClick);
-    connect(MenuAnsSchriftart, &QAction::triggered, this, &TForm1::MenuAnsSchriftartClick);
-    connect(MenuAnsHintergrund, &QAction::triggered, this, &TForm1::MenuAnsHintergrundClick);
-    connect(Edit1, &TWortAnzeige::Betreten, this, [this] { FRegeln.Edit1Enter(); });
+    // Every handler runs guarded: an error ends it and is reported, and the game goes on.
+    const auto bei = [this](auto *AQuelle, auto ASignal, auto AHandler) {
+        connect(AQuelle, ASignal, this, [this, AHandler] { FBoxen.guarded(AHandler); });
+    };
+    bei(MenuSpielNeu, &QAction::triggered, [this] { FRegeln.MenuSpielNeuClick(); });
+    bei(BtnNeu, &QPushButton::clicked, [this] { FRegeln.MenuSpielNeuClick(); });
+    bei(MenuAktWeiter, &QAction::triggered, [this] { FRegeln.MenuAktWeiterClick(); });
+    bei(BtnWeiter, &QPushButton::clicked, [this] { FRegeln.MenuAktWeiterClick(); });
+    bei(MenuAktAufgeben, &QAction::triggered, [this] { FRegeln.MenuAktAufgebenClick(); });
+    bei(BtnAufgeben, &QPushButton::clicked, [this] { FRegeln.MenuAktAufgebenClick(); });
+    bei(MenuSpielBeenden, &QAction::triggered, [this] { MenuSpielBeendenClick(); });
+    bei(MenuAnsSchriftart, &QAction::triggered, [this] { MenuAnsSchriftartClick(); });
+    bei(MenuAnsHintergrund, &QAction::triggered, [this] { MenuAnsHintergrundClick(); });
+    bei(Edit1, &TWortAnzeige::Betreten, [this] { FRegeln.Edit1Enter(); });
     // A cue that cannot be played is reported after the game step that asked for it.
     connect(&FCues, &CuePlayer::failed, this, [this](const QString &AGrund) { FBoxen.error(AGrund); },
             Qt::QueuedConnection);
@@ -230,7 +234,7 @@ bool TForm1::TasteVerarbeiten(QObject *AObject, QKeyEvent *AKey)
     const TTastenQuelle quelle = AObject == Edit1   ? TTastenQuelle::Wortanzeige
                                  : AObject == Memo1 ? TTastenQuelle::Hinweisbereich
                                                     : TTastenQuelle::Schalter;
-    FRegeln.Edit1KeyPress(quelle, zeichen.front());
+    FBoxen.guarded([&] { FRegeln.Edit1KeyPress(quelle, zeichen.front()); });
     return true; // typed characters never reach a control's text
 }
 
@@ -239,7 +243,7 @@ void TForm1::showEvent(QShowEvent *AEvent)
     QMainWindow::showEvent(AEvent);
     // Arranged also when loading fails, as the first resize of the shown window would.
     const auto anordnen = qScopeGuard([this] { FormResize(); });
-    RegistryLadenSpeichern(true);
+    FBoxen.guarded([this] { RegistryLadenSpeichern(true); });
 }
 
 void TForm1::paintEvent(QPaintEvent *AEvent)

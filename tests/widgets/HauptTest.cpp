@@ -6,14 +6,35 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
+
+// Runs the action, answering every message box it opens with its default button; the boxes' texts.
+QStringList boxenBeantworten(const std::function<void()> &AAktion)
+{
+    QStringList texte;
+    QTimer abfrage;
+    abfrage.setInterval(10);
+    QObject::connect(&abfrage, &QTimer::timeout, [&texte] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            texte << box->text();
+            box->defaultButton()->click();
+        }
+    });
+    abfrage.start();
+    AAktion();
+    return texte;
+}
 
 class Hauptfenster : public ::testing::Test {
 protected:
@@ -61,19 +82,15 @@ TEST_F(Hauptfenster, BackgroundNumberOutOfRangeSelectsBlack)
     EXPECT_EQ(control<QPlainTextEdit>(*form, "Memo1")->palette().color(QPalette::Base), QColor(Qt::black));
 }
 
-// A value of the wrong type stops the load with its message; the window is arranged all the same
-// in the font that was there before.
+// A value of the wrong type stops the load with its message in the error box; the window is
+// arranged all the same, in the font that was there before.
 TEST_F(Hauptfenster, WrongTypeStopsTheLoadButTheWindowIsArranged)
 {
     schluessel()->writeInteger(u"FontName", 7);
     schluessel()->writeInteger(u"HintColor", 5);
     auto form = fenster();
-    try {
-        form->show();
-        FAIL() << "no error raised";
-    } catch (const ERegistryException &error) {
-        EXPECT_STREQ(error.what(), "Ungültiger Datentyp für 'FontName'");
-    }
+    EXPECT_EQ(boxenBeantworten([&form] { form->show(); }),
+              QStringList{QStringLiteral("Ungültiger Datentyp für 'FontName'")});
     EXPECT_EQ(form->HintergrundNr(), 1) << "HintColor is not reached";
     auto *memo = control<QPlainTextEdit>(*form, "Memo1");
     EXPECT_EQ(memo->font().family(), QStringLiteral("Courier New"));
