@@ -25,6 +25,16 @@ QString tail(const QStringList &lines, int from, int count)
     return shown.isEmpty() ? QStringLiteral("  (nothing)") : shown.join(u'\n');
 }
 
+// Where a picture named `name` goes: tests/e2e/screenshots/ in the build folder.
+QString screenshotPath(const QString &name)
+{
+    const QString folder = QStringLiteral(LEXOMAT_E2E_SCREENSHOT_DIR);
+    QDir().mkpath(folder);
+    QString fileName = name;
+    fileName.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9_.-]")), QStringLiteral("_"));
+    return QDir(folder).filePath(fileName + QStringLiteral(".png"));
+}
+
 } // namespace
 
 namespace TraceLine {
@@ -127,6 +137,17 @@ testing::AssertionResult GameProcess::prepareFolder()
         }
     }
 
+    if (!m_setup.settings.empty()) {
+        const QDir key(settingsFolder());
+        if (!key.mkpath(QStringLiteral(".")))
+            return testing::AssertionFailure() << "cannot create " << qPrintable(key.path());
+        for (const auto &[name, content] : m_setup.settings) {
+            QFile value(key.filePath(name));
+            if (!value.open(QIODevice::WriteOnly) || value.write(content) != content.size())
+                return testing::AssertionFailure() << "cannot write the setting " << qPrintable(value.fileName());
+        }
+    }
+
     if (!m_setup.dataFolder)
         return testing::AssertionSuccess();
     if (!programDir.mkpath(QStringLiteral("Daten")))
@@ -143,11 +164,8 @@ testing::AssertionResult GameProcess::prepareFolder()
     return testing::AssertionSuccess();
 }
 
-testing::AssertionResult GameProcess::start()
+testing::AssertionResult GameProcess::launch()
 {
-    if (const auto prepared = prepareFolder(); !prepared)
-        return prepared;
-
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("LEXOMAT_TRACE"), m_tracePath);
     // Never the settings of the user who runs the tests.
@@ -159,20 +177,68 @@ testing::AssertionResult GameProcess::start()
     // Not the program folder: the program has to find Daten/ and the cues beside itself.
     m_process.setWorkingDirectory(m_dir.path());
     m_process.setProcessChannelMode(QProcess::MergedChannels);
-    m_process.setStandardOutputFile(m_outputPath);
+    m_process.setStandardOutputFile(m_outputPath, QIODevice::Append);
+    m_mainWindow.clear();
+    m_mainTitle.clear();
     m_process.start();
     if (!m_process.waitForStarted(ExitTimeoutMs))
         return testing::AssertionFailure() << "the program did not start: " << qPrintable(m_process.errorString());
     m_pid = m_process.processId();
+    return testing::AssertionSuccess();
+}
 
-    const auto shown = waitForWindow(QStringLiteral("the main window to have the focus"),
-                                     [this](const ActiveWindow &w) { return w.pid == m_pid; });
+testing::AssertionResult GameProcess::takeMainWindow(const QString &notThis)
+{
+    const auto shown =
+        waitForWindow(QStringLiteral("the main window to have the focus"),
+                      [this, &notThis](const ActiveWindow &w) { return w.pid == m_pid && w.id != notThis; });
     if (shown) {
         const ActiveWindow main = activeWindow();
         m_mainWindow = main.id;
         m_mainTitle = main.name;
     }
     return shown;
+}
+
+testing::AssertionResult GameProcess::answerStartupBox(QString &boxWindow)
+{
+    if (const auto traced = expect(TraceLine::box(*m_setup.startupBox)); !traced)
+        return traced;
+    // The main window stays unmapped until the box is answered: the program's first window is the box.
+    const auto boxShown = waitForWindow(QStringLiteral("the startup box to have the focus"),
+                                        [this, &boxWindow](const ActiveWindow &w) {
+                                            if (w.pid != m_pid)
+                                                return false;
+                                            boxWindow = w.id;
+                                            return true;
+                                        });
+    if (!boxShown)
+        return boxShown;
+    return key(QStringLiteral("Return"));
+}
+
+testing::AssertionResult GameProcess::start()
+{
+    if (const auto prepared = prepareFolder(); !prepared)
+        return prepared;
+    if (const auto launched = launch(); !launched)
+        return launched;
+    QString boxWindow;
+    if (m_setup.startupBox) {
+        if (const auto answered = answerStartupBox(boxWindow); !answered)
+            return answered;
+    }
+    return takeMainWindow(boxWindow);
+}
+
+testing::AssertionResult GameProcess::restart()
+{
+    if (running())
+        return testing::AssertionFailure() << "restart() while the program still runs";
+    m_position = int(trace().size());
+    if (const auto launched = launch(); !launched)
+        return launched;
+    return takeMainWindow();
 }
 
 QStringList GameProcess::trace() const
@@ -267,6 +333,11 @@ GameProcess::ActiveWindow GameProcess::activeWindow() const
     ActiveWindow window;
     const auto id = runTool(QStringLiteral("xdotool"), {QStringLiteral("getactivewindow")});
     if (!id)
+        return window;
+    // openbox leaves _NET_ACTIVE_WINDOW on a window that is gone, and the next program's first
+    // window gets the same id from the X server: only a window that is on the screen counts.
+    const auto info = runTool(QStringLiteral("xwininfo"), {QStringLiteral("-id"), id->trimmed()});
+    if (!info || !info->contains(QStringLiteral("Map State: IsViewable")))
         return window;
     window.id = id->trimmed();
     window.pid = runTool(QStringLiteral("xdotool"), {QStringLiteral("getwindowpid"), window.id})
@@ -371,14 +442,37 @@ testing::AssertionResult GameProcess::close()
 
 QString GameProcess::screenshot(const QString &name) const
 {
-    const QString folder = QStringLiteral(LEXOMAT_E2E_SCREENSHOT_DIR);
-    QDir().mkpath(folder);
-    QString fileName = name;
-    fileName.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9_.-]")), QStringLiteral("_"));
-    const QString path = QDir(folder).filePath(fileName + QStringLiteral(".png"));
+    const QString path = screenshotPath(name);
     if (!runTool(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), path}))
         return {};
     return path;
+}
+
+QImage GameProcess::mainWindowImage(const QString &name) const
+{
+    if (m_mainWindow.isEmpty())
+        return {};
+    // import grabs the window itself, without the frame the window manager puts around it.
+    const QString path = screenshotPath(name);
+    if (!runTool(QStringLiteral("import"), {QStringLiteral("-window"), m_mainWindow, path}))
+        return {};
+    return QImage(path);
+}
+
+QString GameProcess::settingsFolder() const
+{
+    return QDir(m_dir.path()).filePath(QStringLiteral("config/lexomat/Software/Lexomat"));
+}
+
+QMap<QString, QByteArray> GameProcess::storedSettings() const
+{
+    QMap<QString, QByteArray> values;
+    const QDir key(settingsFolder());
+    for (const QFileInfo &entry : key.entryInfoList(QDir::Files | QDir::Hidden | QDir::System)) {
+        QFile value(entry.filePath());
+        values.insert(entry.fileName(), value.open(QIODevice::ReadOnly) ? value.readAll() : QByteArray("(unreadable)"));
+    }
+    return values;
 }
 
 QString GameProcess::output() const

@@ -2,6 +2,9 @@
 // presses on the X display and observed through the trace file the program writes.
 #pragma once
 
+#include <QByteArray>
+#include <QImage>
+#include <QMap>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -26,6 +29,12 @@ struct GameSetup {
     std::vector<WordList> lists;
     bool dataFolder = true; // Daten/ exists (empty when there are no lists)
     bool cues = false;      // the five cue files lie beside the program
+    // Value files put into the settings key Software/Lexomat before the first start, as the store
+    // writes them: name and whole content, e.g. {"HintColor", "REG_DWORD\n14"}.
+    std::vector<std::pair<QString, QByteArray>> settings{};
+    // The text of an error box the program shows before its main window; start() expects it in the
+    // trace and answers it with Enter.
+    std::optional<QString> startupBox{};
 };
 
 // The trace lines the program writes, built the way it writes them.
@@ -47,6 +56,10 @@ public:
 
     // Builds the program folder, starts the program and waits until its main window has the focus.
     testing::AssertionResult start();
+    // Starts the program again after it has ended, with the same program and settings folders, and
+    // waits for its main window (no startup box). The trace goes on; position() moves past the
+    // lines of the earlier runs.
+    testing::AssertionResult restart();
 
     // Every complete line the trace holds now.
     QStringList trace() const;
@@ -79,6 +92,14 @@ public:
 
     // A picture of the whole screen under tests/e2e/screenshots/ in the build folder; its path.
     QString screenshot(const QString &name) const;
+    // A picture of the main window's inside (menu bar to status bar, no frame), kept there too;
+    // a null image when it could not be taken.
+    QImage mainWindowImage(const QString &name) const;
+
+    // The folder of the settings key Software/Lexomat under the program's XDG_CONFIG_HOME.
+    QString settingsFolder() const;
+    // Every file in that folder, name to whole content; empty when there is none or no folder.
+    QMap<QString, QByteArray> storedSettings() const;
 
     // The program's standard output and error so far.
     QString output() const;
@@ -91,6 +112,10 @@ private:
     };
 
     testing::AssertionResult prepareFolder();
+    testing::AssertionResult launch();
+    testing::AssertionResult answerStartupBox(QString &boxWindow);
+    // Waits for a window of the program other than `notThis` to have the focus: the main window.
+    testing::AssertionResult takeMainWindow(const QString &notThis = QString());
     ActiveWindow activeWindow() const;
     testing::AssertionResult waitForWindow(const QString &what,
                                            const std::function<bool(const ActiveWindow &)> &accept);
