@@ -8,6 +8,7 @@
 #include <QDialogButtonBox>
 #include <QFontDialog>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
@@ -52,6 +53,7 @@ TSchriftDialog::TSchriftDialog(QWidget *AParent)
     FSchrift->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
     FSchrift->setWindowFlags(Qt::Widget);
     FSchrift->setSizeGripEnabled(false);
+    FSchrift->installEventFilter(this);
 
     for (const TFarbEintrag &eintrag : kFarben)
         FFarbe->addItem(Farbfeld(eintrag.Farbe), QString::fromUtf8(eintrag.Name), QVariant::fromValue(eintrag.Farbe));
@@ -72,6 +74,29 @@ TSchriftDialog::TSchriftDialog(QWidget *AParent)
     layout->addWidget(FSchrift);
     layout->addLayout(farbZeile);
     layout->addWidget(buttons);
+}
+
+// Qt's dialog would take Enter and Escape for itself (and hide itself on Escape): they belong
+// to this dialog's OK and Abbrechen.
+bool TSchriftDialog::eventFilter(QObject *AObject, QEvent *AEvent)
+{
+    if (AObject == FSchrift && AEvent->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(AEvent);
+        if (key->modifiers() == Qt::NoModifier || key->modifiers() == Qt::KeypadModifier) {
+            switch (key->key()) {
+            case Qt::Key_Return:
+            case Qt::Key_Enter:
+                accept();
+                return true;
+            case Qt::Key_Escape:
+                reject();
+                return true;
+            default:
+                break;
+            }
+        }
+    }
+    return QDialog::eventFilter(AObject, AEvent);
 }
 
 void TSchriftDialog::FarbeVorwaehlen(TColor AColor)

@@ -18,6 +18,9 @@ public:
     // Shows the dialog preset with AFont; the choice on OK (the character set kept), else nullopt.
     std::optional<TSchrift> Ausfuehren(const TSchrift &AFont);
 
+protected:
+    bool eventFilter(QObject *AObject, QEvent *AEvent) override;
+
 private:
     void FarbeVorwaehlen(TColor AColor);
 
