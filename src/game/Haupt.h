@@ -31,7 +31,6 @@ public:
     // The chooser that "Neu..." shows; created after the main window.
     void SetDdForm(TDdForm *ADdForm) { FDdForm = ADdForm; }
 
-    TSpielRegeln &Regeln() { return FRegeln; }
     bool IsClosing = false;
 
     int HintergrundNr() const;
