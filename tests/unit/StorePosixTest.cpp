@@ -263,8 +263,11 @@ TEST_F(StorePosix, WritesAreWholeEvenWhenTheWriterIsKilled)
     ASSERT_TRUE(sawA && sawB) << "the writer never changed the value";
 
     // Freeze the writer until it is caught holding its temporary file, and kill it there.
+    // Each try lets it run for a varying while first, so that it gets through its loop rather than
+    // being stopped again before it reaches a write.
     bool caught = false;
-    for (int attempt = 0; attempt < 100000 && !caught; ++attempt) {
+    for (int attempt = 0; attempt < 20000 && !caught; ++attempt) {
+        ::usleep(static_cast<useconds_t>(50 + attempt % 1000));
         int status = 0;
         ASSERT_EQ(::kill(writer, SIGSTOP), 0);
         ASSERT_EQ(::waitpid(writer, &status, WUNTRACED), writer);
