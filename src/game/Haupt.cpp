@@ -10,6 +10,7 @@
 #include "ResConst.h"
 #include "SchriftDialog.h"
 #include "SchriftZuweisen.h"
+#include "Tastatur.h"
 #include "Trace.h"
 #include "WortAnzeige.h"
 
@@ -35,8 +36,7 @@ QString Text(const char *AText)
 
 const QKeySequence kNeuTaste(Qt::CTRL | Qt::Key_N);
 
-// Keys that move the caret or the focus; the word display and hint area take no other key
-// that does not type a character (no Delete, no cut, paste or undo).
+// Keys that move the caret or the focus.
 bool IstNavigation(const QKeyEvent *AKey)
 {
     switch (AKey->key()) {
@@ -217,25 +217,19 @@ bool TForm1::eventFilter(QObject *AObject, QEvent *AEvent)
 bool TForm1::TasteVerarbeiten(QObject *AObject, QKeyEvent *AKey)
 {
     const bool schalter = AObject != Edit1 && AObject != Memo1;
-    const QString zeichen = AKey->text();
-    if (zeichen.isEmpty() || (AKey->modifiers() & Qt::AltModifier))
-        return !schalter && !IstNavigation(AKey);
-
-    if (schalter) {
-        // A focused button clicks on space and Enter, as buttons do.
-        if (zeichen == u" " || zeichen == u"\r")
-            return false;
-        // Buttons take no characters: W is the access key of the label "&Wort:".
-        if (zeichen.compare(u"w", Qt::CaseInsensitive) == 0) {
+    if (const std::optional<QChar> zeichen = Tastatur::GetipptesZeichen(AKey->key(), AKey->modifiers(), AKey->text())) {
+        if (schalter && Tastatur::IstZugriffstaste(*zeichen, LblWort->text())) {
             Edit1->setFocus(Qt::ShortcutFocusReason);
             return true;
         }
+        const TTastenQuelle quelle = AObject == Edit1   ? TTastenQuelle::Wortanzeige
+                                     : AObject == Memo1 ? TTastenQuelle::Hinweisbereich
+                                                        : TTastenQuelle::Schalter;
+        FBoxen.guarded([&] { FRegeln.Edit1KeyPress(quelle, *zeichen); });
     }
-    const TTastenQuelle quelle = AObject == Edit1   ? TTastenQuelle::Wortanzeige
-                                 : AObject == Memo1 ? TTastenQuelle::Hinweisbereich
-                                                    : TTastenQuelle::Schalter;
-    FBoxen.guarded([&] { FRegeln.Edit1KeyPress(quelle, zeichen.front()); });
-    return true; // typed characters never reach a control's text
+    // The text areas keep only the keys that move the caret or the focus: typed characters never
+    // reach their text, nor do Delete, cut, paste or undo. A button still clicks on space and Enter.
+    return !schalter && !IstNavigation(AKey);
 }
 
 void TForm1::showEvent(QShowEvent *AEvent)
