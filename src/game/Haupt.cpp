@@ -15,6 +15,7 @@
 #include "WortAnzeige.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -188,6 +189,14 @@ void TForm1::Verbinden()
     // A cue that cannot be played is reported after the game step that asked for it.
     connect(&FCues, &CuePlayer::failed, this, [this](const QString &AGrund) { FBoxen.error(AGrund); },
             Qt::QueuedConnection);
+
+    // The trace names the control that has taken the focus, once it has.
+    if (FTrace) {
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *AJetzt) {
+            if (AJetzt && AJetzt->window() == this)
+                FTrace->line({QStringLiteral("focus"), AJetzt->objectName()});
+        });
+    }
 
     for (QWidget *control : {static_cast<QWidget *>(Edit1), static_cast<QWidget *>(Memo1),
                              static_cast<QWidget *>(BtnNeu), static_cast<QWidget *>(BtnWeiter),

@@ -58,6 +58,10 @@ QString cue(const QString &fileName)
 {
     return QStringLiteral("cue\t") + fileName;
 }
+QString focus(const QString &control)
+{
+    return QStringLiteral("focus\t") + control;
+}
 QString input(bool enabled)
 {
     return enabled ? QStringLiteral("input\t1") : QStringLiteral("input\t0");

@@ -45,6 +45,7 @@ QString title(const QString &text);
 QString box(const QString &text); // real line breaks in text, as the box shows them
 QString cue(const QString &fileName);
 QString input(bool enabled);
+QString focus(const QString &control); // the control of the main window that has taken the focus
 } // namespace TraceLine
 
 class GameProcess {
