@@ -246,7 +246,9 @@ void TForm1::showEvent(QShowEvent *AEvent)
     QMainWindow::showEvent(AEvent);
     // Arranged also when loading fails, as the first resize of the shown window would.
     const auto anordnen = qScopeGuard([this] { FormResize(); });
-    FBoxen.guarded([this] { RegistryLadenSpeichern(true); });
+    // Qt shows the window again when it comes back from minimised: the settings load only once.
+    if (!std::exchange(FEinstellungenGeladen, true))
+        FBoxen.guarded([this] { RegistryLadenSpeichern(true); });
 }
 
 void TForm1::paintEvent(QPaintEvent *AEvent)

@@ -115,6 +115,7 @@ private:
     QStringList FHinweisZeilen; // the hint area's lines
     QSize FRahmen;              // window frame around the client area, once the window manager has framed it
     bool FGemalt = false;       // painted at least once
+    bool FEinstellungenGeladen = false; // at the first showing
 
     TSpielRegeln FRegeln; // last: its reset at creation shows through the controls above
 };

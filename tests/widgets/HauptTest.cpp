@@ -97,6 +97,24 @@ TEST_F(Hauptfenster, WrongTypeStopsTheLoadButTheWindowIsArranged)
     EXPECT_GT(memo->height(), 0);
 }
 
+// The settings load once, at the first showing: a window that comes back from minimised (and
+// gets a show event again) neither reads them again nor repeats the error box of a broken value.
+TEST_F(Hauptfenster, SettingsLoadOnlyAtTheFirstShowing)
+{
+    schluessel()->writeInteger(u"FontName", 7);
+    auto form = fenster();
+    EXPECT_EQ(boxenBeantworten([&form] { form->show(); }).size(), 1);
+    schluessel()->writeInteger(u"HintColor", 5);
+    EXPECT_EQ(boxenBeantworten([&form] {
+                  form->showMinimized();
+                  form->showNormal();
+                  form->hide();
+                  form->show();
+              }).size(),
+              0);
+    EXPECT_EQ(form->HintergrundNr(), 1) << "not read again";
+}
+
 // Buttons take no characters: W is the access key of "&Wort:" and only moves the focus.
 TEST_F(Hauptfenster, WOnAButtonMovesTheFocusToTheWordDisplay)
 {
