@@ -52,7 +52,10 @@ int Laden(const platform::StoreKey &AKey, TSchrift &AFont)
 {
     const QString name = TextLesen(AKey, FontName);
     AFont.Name = name.isEmpty() ? QString::fromLatin1(StandardName) : name;
-    AFont.SetSize(ZahlLesen(AKey, FontSize).value_or(StandardSize));
+    // A size of no points would draw at whatever size the toolkit falls back to and save back as
+    // the same nonsense: it reads as the default.
+    const std::int32_t groesse = ZahlLesen(AKey, FontSize).value_or(StandardSize);
+    AFont.SetSize(groesse > 0 ? groesse : StandardSize);
     AFont.Color = static_cast<TColor>(ZahlLesen(AKey, FontColor).value_or(static_cast<std::int32_t>(clWindowText)));
     AFont.CharSet = static_cast<std::uint8_t>(ZahlLesen(AKey, FontCharSet).value_or(0) & 0xFF);
     const std::int32_t stil = ZahlLesen(AKey, FontStyle).value_or(-1);

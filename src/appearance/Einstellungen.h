@@ -32,7 +32,8 @@ inline constexpr int StandardSize = 14;
 inline constexpr int StandardHintergrundNr = 1;
 
 // Reads the font values in their order into AFont, each taking effect at once, and returns the
-// stored background number (1 when missing; not yet range-checked). A value of the wrong type
+// stored background number (1 when missing; not yet range-checked). A size of 0 or below reads
+// as StandardSize. A value of the wrong type
 // raises ERegistryException there: the values read before it stay in AFont.
 int Laden(const platform::StoreKey &AKey, TSchrift &AFont);
 

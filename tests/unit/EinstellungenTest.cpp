@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 
 namespace {
 
@@ -127,6 +128,27 @@ TEST_F(Einstellungen, SavedSettingsLoadBack)
     TSchrift gelesen;
     EXPECT_EQ(::Einstellungen::Laden(*key, gelesen), 12);
     EXPECT_EQ(gelesen, font);
+}
+
+// A stored size of 0 or below is no size: it reads as the default 14 points, and what is saved
+// then reads back as the same font.
+TEST_F(Einstellungen, SizeOfZeroOrBelowReadsAsFourteenAndSavesAsThat)
+{
+    for (const std::int32_t gespeichert : {0, -1, -14, std::numeric_limits<std::int32_t>::min()}) {
+        SCOPED_TRACE(gespeichert);
+        auto key = schluessel();
+        key->writeInteger(u"FontSize", gespeichert);
+        TSchrift font;
+        const int nr = ::Einstellungen::Laden(*key, font);
+        EXPECT_EQ(font.SizeInPoints(), 14);
+        EXPECT_EQ(font.Size, 14) << "drawn at 14 points, not by a pixel height of 0";
+
+        ::Einstellungen::Speichern(*key, nr, font);
+        EXPECT_EQ(key->readInteger(u"FontSize").value(), 14);
+        TSchrift wieder;
+        ::Einstellungen::Laden(*key, wieder);
+        EXPECT_EQ(wieder, font);
+    }
 }
 
 // The starting font is given by its pixel height; it saves as 14 points.

@@ -82,6 +82,16 @@ TEST_F(Hauptfenster, BackgroundNumberOutOfRangeSelectsBlack)
     EXPECT_EQ(control<QPlainTextEdit>(*form, "Memo1")->palette().color(QPalette::Base), QColor(Qt::black));
 }
 
+// A stored size of 0 is drawn at the default 14 points, not at whatever size Qt falls back to.
+TEST_F(Hauptfenster, SizeZeroIsDrawnAtFourteenPoints)
+{
+    schluessel()->writeInteger(u"FontSize", 0);
+    auto form = fenster();
+    form->show();
+    EXPECT_EQ(control<QPlainTextEdit>(*form, "Memo1")->font().pointSize(), 14);
+    EXPECT_EQ(control<QLineEdit>(*form, "Edit1")->font().pointSize(), 14);
+}
+
 // A value of the wrong type stops the load with its message in the error box; the window is
 // arranged all the same, in the font that was there before.
 TEST_F(Hauptfenster, WrongTypeStopsTheLoadButTheWindowIsArranged)
