@@ -3,6 +3,7 @@
 
 #include "DatCodec.h"
 #include "ResConst.h"
+#include "filename.h"
 
 #include <QFileInfo>
 #include <QSaveFile>
@@ -37,7 +38,8 @@ TDaten::~TDaten()
 
 void TDaten::Binden(const QString &AFileName)
 {
-    if (AFileName.size() > MaxDateiNameLaenge)
+    // Longer names than the system's file calls take are refused, with the error of a bad name.
+    if (!platform::fileNameFits(AFileName.toStdU16String()))
         throw EInOutError(IoFehlerUngueltigerName);
     F.setFileName(AFileName);
 }

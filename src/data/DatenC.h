@@ -25,7 +25,6 @@ class TDaten {
 public:
     static constexpr QChar Trenner = u'\v';       // between word and hint
     static constexpr int MaxRecordBytes = 255;     // a length byte holds no more
-    static constexpr int MaxDateiNameLaenge = 259; // longer names are refused with error 3
     static constexpr int IoFehlerUngueltigerName = 3;
     static constexpr int IoFehlerLesen = 100;
     static constexpr int IoFehlerSchreiben = 101;

@@ -1,6 +1,8 @@
 // TDaten: reading word data files byte by byte as the format defines, writing them back safely.
 #include "DatenC.h"
 
+#include "filename.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -135,10 +137,30 @@ TEST_F(DatenFixture, TwoDataSetsReadTheSameFileAtOnce)
     EXPECT_EQ(spiel.Count(), 1);
 }
 
-// Names longer than 259 characters fail with I/O error 3, before anything loaded is cleared.
+// A list in a folder deeper than the classic 259 characters loads: the limit is the system's.
+TEST_F(DatenFixture, ListInADeepFolderLoads)
+{
+    QString ordner = dir.path();
+    while (ordner.size() <= 300)
+        ordner += u'/' + QString(60, u'o');
+    ASSERT_TRUE(QDir().mkpath(ordner));
+    const QString datei = ordner + u"/liste.dat"_s;
+    QFile schreiber(datei);
+    ASSERT_TRUE(schreiber.open(QIODevice::WriteOnly));
+    schreiber.write("\x05Tiere\x03" "a\x0b" "b"_ba);
+    schreiber.close();
+
+    TDaten daten(datei, true);
+    EXPECT_EQ(daten.Titel(), u"Tiere"_s);
+    EXPECT_EQ(daten.Count(), 1);
+    EXPECT_FALSE(daten.IsError());
+}
+
+// Names longer than the system's file calls take fail with I/O error 3, before anything loaded is
+// cleared.
 TEST_F(DatenFixture, OverlongFileNameRaisesIoError3AndKeepsTheLoadedList)
 {
-    const QString zuLang = u"/"_s + QString(259, u'n');
+    const QString zuLang = u"/"_s + QString(qsizetype(platform::maxFileName), u'n');
     try {
         TDaten daten(zuLang, true);
         FAIL() << "no error raised";
