@@ -5,7 +5,9 @@
 #include "FormatSettings.h"
 #include "Haupt.h"
 #include "MessageBoxes.h"
+#include "ResConst.h"
 #include "Trace.h"
+#include "display.h"
 #include "store.h"
 
 #include <QDir>
@@ -14,6 +16,7 @@
 #include <QTranslator>
 
 #include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -28,10 +31,22 @@ FormatSettings &ProgrammFormatSettings()
     return settings;
 }
 
-bool HatAnzeige()
+// Why no window can be shown, in the program's own words; nothing when windows can be shown. A
+// platform other than X11 that the user chose for Qt (offscreen, Wayland) is Qt's to check.
+std::optional<QString> OhneAnzeige()
 {
-    return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
-           !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+    const QByteArray plattform = qgetenv("QT_QPA_PLATFORM");
+    if ((!plattform.isEmpty() && !plattform.startsWith("xcb")) || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        return std::nullopt;
+    switch (platform::displayState()) {
+    case platform::DisplayState::Available:
+        return std::nullopt;
+    case platform::DisplayState::NotNamed:
+        return QString::fromUtf8(ResConst::SAnzeigeNichtGesetzt);
+    case platform::DisplayState::Unreachable:
+        break;
+    }
+    return QString::asprintf(ResConst::SAnzeigeNichtErreichbar, qgetenv("DISPLAY").constData());
 }
 
 } // namespace
@@ -40,10 +55,9 @@ int main(int argc, char *argv[])
 {
     ProgrammFormatSettings();
 
-    if (!HatAnzeige()) {
-        std::fprintf(stderr, "lexomat: no display. Start it on a desktop, or under Xvfb: "
-                             "Xvfb :99 & DISPLAY=:99 %s\n",
-                     argv[0]);
+    if (const std::optional<QString> grund = OhneAnzeige()) {
+        const QString meldung = QString::asprintf(ResConst::SKeineAnzeige, qUtf8Printable(*grund), argv[0]);
+        std::fprintf(stderr, "%s\n", qUtf8Printable(meldung));
         return 1;
     }
 

@@ -80,6 +80,13 @@ inline constexpr char SUngueltigerDatentyp[] = "Ungültiger Datentyp für '%s'";
 inline constexpr char SFehlerBeimHolen[] = "Fehler beim Holen der Daten für '%s'";
 inline constexpr char SFehlerBeimSetzen[] = "Fehler beim Setzen der Daten für '%s'";
 
+// Started without a display, before any window exists (printed to standard error)
+inline constexpr char SKeineAnzeige[] =
+    "Lexomat kann kein Fenster zeigen: %s.\nStarte das Programm auf dem Desktop oder unter Xvfb, "
+    "zum Beispiel: Xvfb :99 & DISPLAY=:99 %s";
+inline constexpr char SAnzeigeNichtGesetzt[] = "Die Umgebungsvariable DISPLAY ist nicht gesetzt";
+inline constexpr char SAnzeigeNichtErreichbar[] = "Die Anzeige \"%s\" ist nicht erreichbar";
+
 // Word data files
 inline constexpr char SEAFehler[] = "E/A-Fehler %d";
 
