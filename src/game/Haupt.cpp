@@ -5,6 +5,7 @@
 #include "Einstellungen.h"
 #include "KoHintergrund.h"
 #include "Layout.h"
+#include "MenuLeistenStil.h"
 #include "MessageBoxes.h"
 #include "Messen.h"
 #include "ResConst.h"
@@ -153,6 +154,9 @@ void TForm1::ControlsErstellen()
 
 void TForm1::MenuErstellen()
 {
+    auto *stil = new TMenuLeistenStil;
+    stil->setParent(menuBar());
+    menuBar()->setStyle(stil);
     QMenu *menuSpiel = menuBar()->addMenu(Text(ResConst::SMenuSpiel));
     MenuSpielNeu = menuSpiel->addAction(Text(ResConst::SMenuSpielNeu));
     MenuSpielNeu->setShortcut(kNeuTaste);
@@ -258,6 +262,18 @@ void TForm1::paintEvent(QPaintEvent *AEvent)
         FGemalt = true;
         if (FTrace)
             FTrace->line({QStringLiteral("window"), QStringLiteral("shown")});
+    }
+}
+
+// After a menu closed with Escape the menu bar holds the keyboard; a click into the window ends
+// that, as a second Escape does, also where the click lands on nothing that takes the focus.
+void TForm1::mousePressEvent(QMouseEvent *AEvent)
+{
+    QMainWindow::mousePressEvent(AEvent);
+    if (menuBar()->hasFocus()) {
+        menuBar()->clearFocus(); // the bar hands the focus back to the control that had it
+        if (!focusWidget())
+            Memo1->setFocus(Qt::MouseFocusReason);
     }
 }
 

@@ -44,6 +44,7 @@ public:
 protected:
     bool eventFilter(QObject *AObject, QEvent *AEvent) override;
     void showEvent(QShowEvent *AEvent) override;
+    void mousePressEvent(QMouseEvent *AEvent) override;
     void closeEvent(QCloseEvent *AEvent) override;
     void resizeEvent(QResizeEvent *AEvent) override;
     void moveEvent(QMoveEvent *AEvent) override;
