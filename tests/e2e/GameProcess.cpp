@@ -325,6 +325,16 @@ testing::AssertionResult GameProcess::key(const QString &keys)
     return testing::AssertionSuccess();
 }
 
+testing::AssertionResult GameProcess::click(const QPoint &at)
+{
+    const QStringList arguments{QStringLiteral("mousemove"), QStringLiteral("--window"), m_mainWindow,
+                                QString::number(at.x()),     QString::number(at.y()),  QStringLiteral("click"),
+                                QStringLiteral("1")};
+    if (m_mainWindow.isEmpty() || !runTool(QStringLiteral("xdotool"), arguments))
+        return testing::AssertionFailure() << "xdotool click at " << at.x() << "," << at.y() << " failed";
+    return testing::AssertionSuccess();
+}
+
 testing::AssertionResult GameProcess::type(const QString &text)
 {
     if (!runTool(QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("--clearmodifiers"), text}))

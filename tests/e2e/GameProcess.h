@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QPoint>
 #include <QMap>
 #include <QProcess>
 #include <QString>
@@ -75,6 +76,8 @@ public:
     testing::AssertionResult key(const QString &keys);
     // Text typed on the German keymap (umlauts included) into the focused window.
     testing::AssertionResult type(const QString &text);
+    // A left click at `at`, a point inside the main window (without its frame).
+    testing::AssertionResult click(const QPoint &at);
 
     // Waits until the focused window is the program's main window.
     testing::AssertionResult waitForMainWindow();
