@@ -167,3 +167,65 @@ INSTANTIATE_TEST_SUITE_P(Punkte, Schriftgroessen, ::testing::ValuesIn(Groessen),
                          [](const ::testing::TestParamInfo<int> &info) { return std::to_string(info.param) + "pt"; });
 
 } // namespace
+
+namespace {
+
+class UnbrauchbareGroesse : public ::testing::TestWithParam<std::int32_t> {
+protected:
+    QTemporaryDir programm;
+    QTemporaryDir config;
+    platform::UserStore store{config.path().toStdU16String()};
+    MessageBoxes boxen{nullptr};
+};
+
+// A stored size in which the window cannot show its controls reads as the default 14 points: the
+// window is arranged with sane sizes, and the other values are still applied.
+TEST_P(UnbrauchbareGroesse, ReadsAsTheDefault)
+{
+    {
+        auto key = store.openKey(Einstellungen::Schluessel, true);
+        key->writeInteger(u"FontSize", GetParam());
+        key->writeInteger(u"HintColor", 14);
+    }
+    TForm1 form(programm.path(), store, boxen, nullptr);
+    form.show();
+    QCoreApplication::processEvents();
+
+    const auto *memo = form.findChild<QPlainTextEdit *>(QStringLiteral("Memo1"));
+    ASSERT_NE(memo, nullptr);
+    EXPECT_EQ(memo->font().pointSize(), 14);
+    EXPECT_EQ(form.HintergrundNr(), 14) << "the values after the size are read";
+    EXPECT_TRUE(arbeitsflaeche().contains(form.frameGeometry()));
+    for (const auto *button : form.findChildren<QPushButton *>()) {
+        EXPECT_GT(button->height(), 0);
+        EXPECT_TRUE(form.centralWidget()->rect().contains(button->geometry())) << button->text().toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Gespeichert, UnbrauchbareGroesse, ::testing::Values(2147483647, 100000, 400));
+
+// A dialog opens centred over the main window the first time it is shown; later showings stand
+// where its own placing puts it, centred on the screen.
+TEST(DialogPlatz, FirstShowingCentredOverTheMainWindow)
+{
+    QWidget hauptfenster;
+    hauptfenster.setGeometry(40, 60, 600, 400);
+    hauptfenster.show();
+    THintergrundForm form(&hauptfenster, 10);
+    form.SetHintergrundNr(1);
+    form.SchriftartZuweisen(arial(14), 0x00FFFFFF);
+
+    form.show();
+    const QRect ueber = hauptfenster.frameGeometry();
+    EXPECT_EQ(form.frameGeometry().center().x(), ueber.center().x()) << "first showing";
+    EXPECT_GE(form.frameGeometry().top(), arbeitsflaeche().top());
+    form.hide();
+
+    form.show();
+    const QRect bildschirm = QGuiApplication::primaryScreen()->geometry();
+    EXPECT_EQ(form.frameGeometry().left(), std::max(0, (bildschirm.width() - form.frameGeometry().width()) / 2 - 1))
+        << "second showing";
+    form.hide();
+}
+
+} // namespace
