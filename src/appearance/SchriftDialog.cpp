@@ -1,6 +1,7 @@
 // The font dialog with its colour list.
 #include "SchriftDialog.h"
 
+#include "Platzierung.h"
 #include "ResConst.h"
 #include "SchriftZuweisen.h"
 
@@ -47,7 +48,7 @@ TSchriftDialog::TSchriftDialog(QWidget *AParent)
     : QDialog(AParent), FSchrift(new QFontDialog(this)), FFarbe(new QComboBox(this))
 {
     setWindowTitle(QString::fromUtf8(ResConst::SSchriftart));
-    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    NurSchliessfeld(this);
 
     // Qt's dialog serves as a part of this one; its own buttons are replaced by ours.
     FSchrift->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);

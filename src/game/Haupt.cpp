@@ -250,6 +250,9 @@ void TForm1::showEvent(QShowEvent *AEvent)
 void TForm1::paintEvent(QPaintEvent *AEvent)
 {
     QMainWindow::paintEvent(AEvent);
+    // The window manager's frame is known by the first paint at the latest, often without a move.
+    if (frameGeometry().size() - size() != FRahmen)
+        QMetaObject::invokeMethod(this, &TForm1::RahmenPruefen, Qt::QueuedConnection);
     if (!FGemalt) {
         FGemalt = true;
         if (FTrace)
@@ -374,7 +377,12 @@ void TForm1::MenuAnsHintergrundClick()
 void TForm1::moveEvent(QMoveEvent *AEvent)
 {
     QMainWindow::moveEvent(AEvent);
-    // The window manager frames the window after it is shown; only then is the outer size known.
+    RahmenPruefen();
+}
+
+// The window manager frames the window after it is shown; only then is the outer size known.
+void TForm1::RahmenPruefen()
+{
     const QSize rahmen = frameGeometry().size() - size();
     if (rahmen != FRahmen) {
         FRahmen = rahmen;

@@ -63,6 +63,7 @@ private:
     int PanelBreite(int APanel, const QString &AText) const;
     void FensterEinrichten();
     void GroesseErzwingen();
+    void RahmenPruefen();
     bool TasteVerarbeiten(QObject *AObject, QKeyEvent *AKey);
     void HinweisZeigen();
     void MenuSpielBeendenClick();

@@ -1,8 +1,30 @@
 // Showing message boxes.
 #include "MessageBoxes.h"
 
+#include "Platzierung.h"
 #include "ResConst.h"
 #include "Trace.h"
+
+#include <QGridLayout>
+#include <QSpacerItem>
+
+namespace {
+
+// A box is at least as wide as its title needs in the title bar: the title in bold, as title bars
+// draw it, and room for the window's icon and buttons beside it.
+void TitelPlatzSchaffen(QMessageBox &ABox)
+{
+    auto *raster = qobject_cast<QGridLayout *>(ABox.layout());
+    if (!raster)
+        return;
+    QFont titelSchrift = ABox.font();
+    titelSchrift.setBold(true);
+    const int breite = QFontMetrics(titelSchrift).horizontalAdvance(ABox.windowTitle()) + 8 * ABox.fontMetrics().height();
+    raster->addItem(new QSpacerItem(breite, 0, QSizePolicy::Fixed, QSizePolicy::Minimum), raster->rowCount(), 0, 1,
+                    raster->columnCount());
+}
+
+} // namespace
 
 void MessageBoxes::information(const QString &text)
 {
@@ -35,6 +57,8 @@ QMessageBox::StandardButton MessageBoxes::show(QMessageBox::Icon icon, const QSt
     // Without a parent Qt centres the box on the screen, and it is application-modal.
     QMessageBox box(icon, QString::fromUtf8(ResConst::SProgrammTitel), shown, buttons);
     box.setTextFormat(Qt::PlainText);
+    NurSchliessfeld(&box);
+    TitelPlatzSchaffen(box);
     box.setDefaultButton(buttons.testFlag(QMessageBox::Yes) ? QMessageBox::Yes : QMessageBox::Ok);
     if (buttons.testFlag(QMessageBox::No))
         box.setEscapeButton(QMessageBox::No);

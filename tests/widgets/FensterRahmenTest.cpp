@@ -1,0 +1,67 @@
+// What the program asks of the window manager for its dialogs and boxes: a title and a close
+// button only, and a box wide enough for its title.
+#include "DatDatF.h"
+#include "KoHintergrund.h"
+#include "MessageBoxes.h"
+#include "SchriftDialog.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+void nurSchliessfeld(const QWidget &AFenster, const char *AName)
+{
+    const Qt::WindowFlags flags = AFenster.windowFlags();
+    EXPECT_TRUE(flags.testFlag(Qt::CustomizeWindowHint)) << AName << ": the window's buttons are the program's choice";
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint)) << AName;
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint)) << AName;
+    EXPECT_FALSE(flags.testFlag(Qt::WindowContextHelpButtonHint)) << AName;
+    EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint)) << AName;
+    EXPECT_TRUE(flags.testFlag(Qt::WindowTitleHint)) << AName;
+}
+
+TEST(FensterRahmen, DialogsHaveOnlyACloseButton)
+{
+    MessageBoxes boxen(nullptr);
+    THintergrundForm hintergrund(nullptr, 10);
+    TDdForm chooser(QStringLiteral("/nonexistent"), boxen);
+    TSchriftDialog schrift(nullptr);
+    nurSchliessfeld(hintergrund, "background dialog");
+    nurSchliessfeld(chooser, "chooser");
+    nurSchliessfeld(schrift, "font dialog");
+}
+
+// The box is at least as wide as its title in bold with room for the window's icon and three
+// buttons, each about a line high, and a margin on either side: "Lexomat V1.01" is not shortened.
+TEST(FensterRahmen, MessageBoxIsWideEnoughForItsTitleAndHasOnlyACloseButton)
+{
+    MessageBoxes boxen(nullptr);
+    int breite = 0;
+    QFont titelSchrift;
+    int zeile = 0;
+    bool gesehen = false;
+    QTimer abfrage;
+    abfrage.setInterval(10);
+    QObject::connect(&abfrage, &QTimer::timeout, [&] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            gesehen = true;
+            breite = box->width();
+            titelSchrift = box->font();
+            zeile = box->fontMetrics().height();
+            nurSchliessfeld(*box, "message box");
+            box->defaultButton()->click();
+        }
+    });
+    abfrage.start();
+    boxen.information(QStringLiteral("Du hast aufgegeben."));
+    ASSERT_TRUE(gesehen);
+    titelSchrift.setBold(true);
+    EXPECT_GE(breite, QFontMetrics(titelSchrift).horizontalAdvance(QStringLiteral("Lexomat V1.01")) + 6 * zeile);
+}
+
+} // namespace
