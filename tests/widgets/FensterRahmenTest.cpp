@@ -37,7 +37,7 @@ TEST(FensterRahmen, DialogsHaveOnlyACloseButton)
 }
 
 // The box is at least as wide as its title in bold with room for the window's icon and three
-// buttons, each about a line high, and a margin on either side: "Lexomat V1.01" is not shortened.
+// buttons and a margin on either side: "Lexomat V1.01" is not shortened.
 TEST(FensterRahmen, MessageBoxIsWideEnoughForItsTitleAndHasOnlyACloseButton)
 {
     MessageBoxes boxen(nullptr);
@@ -61,7 +61,10 @@ TEST(FensterRahmen, MessageBoxIsWideEnoughForItsTitleAndHasOnlyACloseButton)
     boxen.information(QStringLiteral("Du hast aufgegeben."));
     ASSERT_TRUE(gesehen);
     titelSchrift.setBold(true);
-    EXPECT_GE(breite, QFontMetrics(titelSchrift).horizontalAdvance(QStringLiteral("Lexomat V1.01")) + 6 * zeile);
+    // A title bar is about a line and 6 pixels high, its icon and buttons as wide; a line of
+    // padding in all (openbox shortened the title of a box 199 pixels wide, 101 of them the title).
+    const int knoepfe = 4 * (zeile + 6) + 2 * zeile;
+    EXPECT_GE(breite, QFontMetrics(titelSchrift).horizontalAdvance(QStringLiteral("Lexomat V1.01")) + knoepfe);
 }
 
 } // namespace
