@@ -77,7 +77,9 @@ void THintergrundForm::SchalterEinrichten()
 {
     const int hoehe = GetControlHeight(Button1->font(), Button1);
     const QString laengste = Layout::LaengsteCaption({Button1->text(), Button2->text()});
-    const int breite = GetTextWidth(Button1->font(), laengste + QStringLiteral("MM"));
+    // In a small font the buttons widen until the dialog holds its title.
+    const int breite = std::max(GetTextWidth(Button1->font(), laengste + QStringLiteral("MM")),
+                                (TitelleistenBreite(this) - 3 * FRand + 1) / 2);
     const int listenHoehe = Layout::HgListenHoehe(LineHeight(ListBox1->font()), ListBox1->count(),
                                                   ListBox1->sizeHintForRow(0), ListBox1->frameWidth());
     const Layout::HgAnordnung a = Layout::HgAnordnen(hoehe, breite, FRand, listenHoehe, GroessteClientGroesse(this));

@@ -10,18 +10,12 @@
 
 namespace {
 
-// A box is at least as wide as its title needs in the title bar: the title in bold, as title bars
-// draw it, and room for the window's icon and buttons beside it.
+// A box is at least as wide as its title needs in the title bar.
 void TitelPlatzSchaffen(QMessageBox &ABox)
 {
-    auto *raster = qobject_cast<QGridLayout *>(ABox.layout());
-    if (!raster)
-        return;
-    QFont titelSchrift = ABox.font();
-    titelSchrift.setBold(true);
-    const int breite = QFontMetrics(titelSchrift).horizontalAdvance(ABox.windowTitle()) + 8 * ABox.fontMetrics().height();
-    raster->addItem(new QSpacerItem(breite, 0, QSizePolicy::Fixed, QSizePolicy::Minimum), raster->rowCount(), 0, 1,
-                    raster->columnCount());
+    if (auto *raster = qobject_cast<QGridLayout *>(ABox.layout()))
+        raster->addItem(new QSpacerItem(TitelleistenBreite(&ABox), 0, QSizePolicy::Fixed, QSizePolicy::Minimum),
+                        raster->rowCount(), 0, 1, raster->columnCount());
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 
 #include "Layout.h"
 
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
@@ -58,4 +59,11 @@ void NurSchliessfeld(QWidget *AFenster)
 {
     AFenster->setWindowFlags((AFenster->windowFlags() & Qt::WindowType_Mask) | Qt::CustomizeWindowHint |
                              Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+}
+
+int TitelleistenBreite(const QWidget *AFenster)
+{
+    QFont titelSchrift = AFenster->font();
+    titelSchrift.setBold(true);
+    return QFontMetrics(titelSchrift).horizontalAdvance(AFenster->windowTitle()) + 8 * AFenster->fontMetrics().height();
 }

@@ -22,3 +22,7 @@ QSize GroessteClientGroesse(const QWidget *ADialog);
 
 // Title and close button only: no minimise, no maximise, no help button.
 void NurSchliessfeld(QWidget *AFenster);
+
+// The width a window needs for its title in the title bar: the title in bold, as title bars draw
+// it, and room for the window's icon and buttons beside it.
+int TitelleistenBreite(const QWidget *AFenster);

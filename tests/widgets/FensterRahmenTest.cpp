@@ -25,6 +25,17 @@ void nurSchliessfeld(const QWidget &AFenster, const char *AName)
     EXPECT_TRUE(flags.testFlag(Qt::WindowTitleHint)) << AName;
 }
 
+// What a title bar needs for AFenster's title: the title in bold and, beside it, the window's icon
+// and three buttons, each as wide as the bar is high (about a line and 6 pixels), and a line of
+// padding in all. (openbox shortened the title of a box 199 pixels wide, 101 of them the title.)
+int titelBedarf(const QWidget &AFenster)
+{
+    QFont titelSchrift = AFenster.font();
+    titelSchrift.setBold(true);
+    const int zeile = AFenster.fontMetrics().height();
+    return QFontMetrics(titelSchrift).horizontalAdvance(AFenster.windowTitle()) + 4 * (zeile + 6) + 2 * zeile;
+}
+
 TEST(FensterRahmen, DialogsHaveOnlyACloseButton)
 {
     MessageBoxes boxen(nullptr);
@@ -42,8 +53,7 @@ TEST(FensterRahmen, MessageBoxIsWideEnoughForItsTitleAndHasOnlyACloseButton)
 {
     MessageBoxes boxen(nullptr);
     int breite = 0;
-    QFont titelSchrift;
-    int zeile = 0;
+    int bedarf = 0;
     bool gesehen = false;
     QTimer abfrage;
     abfrage.setInterval(10);
@@ -51,8 +61,7 @@ TEST(FensterRahmen, MessageBoxIsWideEnoughForItsTitleAndHasOnlyACloseButton)
         if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
             gesehen = true;
             breite = box->width();
-            titelSchrift = box->font();
-            zeile = box->fontMetrics().height();
+            bedarf = titelBedarf(*box);
             nurSchliessfeld(*box, "message box");
             box->defaultButton()->click();
         }
@@ -60,11 +69,21 @@ TEST(FensterRahmen, MessageBoxIsWideEnoughForItsTitleAndHasOnlyACloseButton)
     abfrage.start();
     boxen.information(QStringLiteral("Du hast aufgegeben."));
     ASSERT_TRUE(gesehen);
-    titelSchrift.setBold(true);
-    // A title bar is about a line and 6 pixels high, its icon and buttons as wide; a line of
-    // padding in all (openbox shortened the title of a box 199 pixels wide, 101 of them the title).
-    const int knoepfe = 4 * (zeile + 6) + 2 * zeile;
-    EXPECT_GE(breite, QFontMetrics(titelSchrift).horizontalAdvance(QStringLiteral("Lexomat V1.01")) + knoepfe);
+    EXPECT_GE(breite, bedarf);
+}
+
+// In a small font the background dialog's measured buttons would leave its title no room.
+TEST(FensterRahmen, BackgroundDialogInASmallFontIsWideEnoughForItsTitle)
+{
+    THintergrundForm form(nullptr, 10);
+    form.SetHintergrundNr(1);
+    TSchrift klein;
+    klein.Name = QStringLiteral("Arial");
+    klein.SetSize(6);
+    form.SchriftartZuweisen(klein, 0x00FFFFFF);
+    form.show();
+    EXPECT_GE(form.width(), titelBedarf(form));
+    form.hide();
 }
 
 } // namespace
