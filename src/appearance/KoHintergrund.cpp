@@ -14,7 +14,7 @@ THintergrundForm::THintergrundForm(QWidget *AOwner, int ARand)
     : QDialog(AOwner), FRand(ARand), ListBox1(new QListWidget(this)), Button1(new QPushButton(this)),
       Button2(new QPushButton(this))
 {
-    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    NurSchliessfeld(this);
     Button1->setDefault(true);
     Button1->setAutoDefault(true);
     Button2->setAutoDefault(true);
@@ -77,8 +77,12 @@ void THintergrundForm::SchalterEinrichten()
 {
     const int hoehe = GetControlHeight(Button1->font(), Button1);
     const QString laengste = Layout::LaengsteCaption({Button1->text(), Button2->text()});
-    const int breite = GetTextWidth(Button1->font(), laengste + QStringLiteral("MM"));
-    const Layout::HgAnordnung a = Layout::HgAnordnen(hoehe, breite, FRand, LineHeight(ListBox1->font()));
+    // In a small font the buttons widen until the dialog holds its title.
+    const int breite = std::max(GetTextWidth(Button1->font(), laengste + QStringLiteral("MM")),
+                                (TitelleistenBreite(this) - 3 * FRand + 1) / 2);
+    const int listenHoehe = Layout::HgListenHoehe(LineHeight(ListBox1->font()), ListBox1->count(),
+                                                  ListBox1->sizeHintForRow(0), ListBox1->frameWidth());
+    const Layout::HgAnordnung a = Layout::HgAnordnen(hoehe, breite, FRand, listenHoehe, GroessteClientGroesse(this));
     ListBox1->setGeometry(a.ListBox1);
     Button1->setGeometry(a.Button1);
     Button2->setGeometry(a.Button2);
@@ -88,5 +92,5 @@ void THintergrundForm::SchalterEinrichten()
 
 void THintergrundForm::FensterEinrichten()
 {
-    DialogPlatzieren(this);
+    FPlatz.Platzieren(this);
 }

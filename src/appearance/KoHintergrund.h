@@ -3,6 +3,7 @@
 // selection back to what it was when the dialog was shown.
 #pragma once
 
+#include "Platzierung.h"
 #include "Schrift.h"
 
 #include <QDialog>
@@ -31,6 +32,7 @@ private:
     void FensterEinrichten();
 
     int FRand;
+    TDialogPlatz FPlatz;
     int MerkItemIndex = -1;
     QListWidget *ListBox1;
     QPushButton *Button1;

@@ -1,17 +1,23 @@
 // The font dialog with its colour list.
 #include "SchriftDialog.h"
 
+#include "Platzierung.h"
 #include "ResConst.h"
 #include "SchriftZuweisen.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QFontDatabase>
 #include <QFontDialog>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListView>
 #include <QPixmap>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
 namespace {
@@ -41,23 +47,61 @@ QPixmap Farbfeld(TColor AFarbe)
     return feld;
 }
 
+// The four styles the player chooses from, named in German as the classic dialog names them,
+// whatever the font file calls them ("Regular", "Book", "Bold Oblique"); a font's other styles
+// ("Light", "Condensed Bold") keep their own names.
+QString DeutscherStil(const QString &AStil)
+{
+    const QStringList teile = AStil.split(u' ', Qt::SkipEmptyParts);
+    bool fett = false;
+    bool kursiv = false;
+    for (const QString &teil : teile) {
+        if (teil == u"Bold")
+            fett = true;
+        else if (teil == u"Italic" || teil == u"Oblique")
+            kursiv = true;
+        else if (teil != u"Regular" && teil != u"Book" && teil != u"Normal" && teil != u"Roman")
+            return AStil;
+    }
+    const char *name = fett ? (kursiv ? ResConst::SStilFettKursiv : ResConst::SStilFett)
+                            : (kursiv ? ResConst::SStilKursiv : ResConst::SStilStandard);
+    return QString::fromUtf8(name);
+}
+
+// Shows a style list's names in German; the list keeps the names Qt's dialog looks the styles up by.
+class TStilDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QString displayText(const QVariant &AWert, const QLocale &ALocale) const override
+    {
+        return DeutscherStil(QStyledItemDelegate::displayText(AWert, ALocale));
+    }
+};
+
 } // namespace
 
 TSchriftDialog::TSchriftDialog(QWidget *AParent)
     : QDialog(AParent), FSchrift(new QFontDialog(this)), FFarbe(new QComboBox(this))
 {
     setWindowTitle(QString::fromUtf8(ResConst::SSchriftart));
-    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    NurSchliessfeld(this);
 
     // Qt's dialog serves as a part of this one; its own buttons are replaced by ours.
     FSchrift->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
     FSchrift->setWindowFlags(Qt::Widget);
     FSchrift->setSizeGripEnabled(false);
     FSchrift->installEventFilter(this);
+    StileEindeutschen();
+    // The sample is the line edit in Qt's "Beispiel" box.
+    for (QLineEdit *zeile : FSchrift->findChildren<QLineEdit *>()) {
+        if (qobject_cast<QGroupBox *>(zeile->parentWidget()))
+            FBeispiel = zeile;
+    }
 
     for (const TFarbEintrag &eintrag : kFarben)
         FFarbe->addItem(Farbfeld(eintrag.Farbe), QString::fromUtf8(eintrag.Name), QVariant::fromValue(eintrag.Farbe));
     FFarbe->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    connect(FFarbe, &QComboBox::currentIndexChanged, this, &TSchriftDialog::BeispielFaerben);
     auto *farbe = new QLabel(QString::fromUtf8(ResConst::SSchriftFarbe), this);
     farbe->setBuddy(FFarbe);
 
@@ -71,6 +115,8 @@ TSchriftDialog::TSchriftDialog(QWidget *AParent)
     farbZeile->addWidget(FFarbe);
     farbZeile->addStretch();
     auto *layout = new QVBoxLayout(this);
+    // A fixed size: the window manager then puts no resize handle along the bottom edge.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->addWidget(FSchrift);
     layout->addLayout(farbZeile);
     layout->addWidget(buttons);
@@ -99,6 +145,32 @@ bool TSchriftDialog::eventFilter(QObject *AObject, QEvent *AEvent)
     return QDialog::eventFilter(AObject, AEvent);
 }
 
+// Qt's dialog keeps its style list in creation order: family, style, size, each with the line
+// above it; the style's line and list show German names.
+void TSchriftDialog::StileEindeutschen()
+{
+    const QList<QListView *> listen = FSchrift->findChildren<QListView *>();
+    const QList<QLineEdit *> zeilen = FSchrift->findChildren<QLineEdit *>();
+    if (listen.size() < 2 || zeilen.size() < 2)
+        return;
+    listen.at(1)->setItemDelegate(new TStilDelegate(listen.at(1)));
+    QLineEdit *stilZeile = zeilen.at(1);
+    connect(stilZeile, &QLineEdit::textChanged, this, [stilZeile](const QString &AText) {
+        const QString deutsch = DeutscherStil(AText);
+        if (deutsch != AText)
+            stilZeile->setText(deutsch);
+    });
+}
+
+void TSchriftDialog::BeispielFaerben()
+{
+    if (!FBeispiel)
+        return;
+    QPalette palette = FBeispiel->palette();
+    palette.setColor(QPalette::Text, AlsQColor(FFarbe->currentData().value<TColor>()));
+    FBeispiel->setPalette(palette);
+}
+
 void TSchriftDialog::FarbeVorwaehlen(TColor AColor)
 {
     int index = FFarbe->findData(QVariant::fromValue(AColor));
@@ -109,6 +181,7 @@ void TSchriftDialog::FarbeVorwaehlen(TColor AColor)
         index = FFarbe->count() - 1;
     }
     FFarbe->setCurrentIndex(index);
+    BeispielFaerben();
 }
 
 std::optional<TSchrift> TSchriftDialog::Ausfuehren(const TSchrift &AFont)
@@ -118,6 +191,16 @@ std::optional<TSchrift> TSchriftDialog::Ausfuehren(const TSchrift &AFont)
     // The list holds installed families only: a name that fontconfig stands in for (Arial by
     // Liberation Sans, say) is preset as the family that really draws it.
     vorher.setFamily(QFontInfo(vorher).family());
+    // Qt's dialog looks the preset style up by its name, and a plain style called "Book" is not
+    // found under "Normal": the style is named as the font file names it.
+    const QString stil = QString::fromUtf8(AFont.Style & fsBold ? (AFont.Style & fsItalic ? ResConst::SStilFettKursiv : ResConst::SStilFett)
+                                                                : (AFont.Style & fsItalic ? ResConst::SStilKursiv : ResConst::SStilStandard));
+    for (const QString &name : QFontDatabase::styles(vorher.family())) {
+        if (DeutscherStil(name) == stil) {
+            vorher.setStyleName(name);
+            break;
+        }
+    }
     FSchrift->setCurrentFont(vorher);
     FarbeVorwaehlen(AFont.Color);
     FSchrift->setFocus(); // the face name first, as in the classic dialog

@@ -10,6 +10,7 @@
 
 class QComboBox;
 class QFontDialog;
+class QLineEdit;
 
 class TSchriftDialog : public QDialog {
 public:
@@ -22,8 +23,11 @@ protected:
     bool eventFilter(QObject *AObject, QEvent *AEvent) override;
 
 private:
+    void StileEindeutschen();
+    void BeispielFaerben();
     void FarbeVorwaehlen(TColor AColor);
 
     QFontDialog *FSchrift;
     QComboBox *FFarbe;
+    QLineEdit *FBeispiel = nullptr;
 };

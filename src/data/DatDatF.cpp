@@ -19,7 +19,7 @@ TDdForm::TDdForm(QString ADatenOrdner, MessageBoxes &ABoxen, QWidget *AParent)
       Button2(new QPushButton(QString::fromUtf8(ResConst::SBtnAbbrechen), this)), Timer1(new QTimer(this))
 {
     setWindowTitle(QString::fromUtf8(ResConst::SDatendateiWaehlen));
-    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    NurSchliessfeld(this);
 
     Button1->setDefault(true);
     Button1->setAutoDefault(true);
@@ -51,7 +51,9 @@ void TDdForm::showEvent(QShowEvent *AEvent)
 
 void TDdForm::schalterEinrichten()
 {
-    const Layout::DdAnordnung a = Layout::DdAnordnen(GetControlHeight(Button1->font(), Button1));
+    const Layout::DdAnordnung a =
+        Layout::DdAnordnen(GetControlHeight(Button1->font(), Button1),
+                           SchalterTextBreite(Button1->font(), {Button1->text(), Button2->text()}), GroessteClientGroesse(this));
     ListBox1->setGeometry(a.ListBox1);
     Button1->setGeometry(a.Button1);
     Button2->setGeometry(a.Button2);
@@ -61,7 +63,7 @@ void TDdForm::schalterEinrichten()
 
 void TDdForm::FensterEinrichten()
 {
-    DialogPlatzieren(this);
+    FPlatz.Platzieren(this);
 }
 
 void TDdForm::Timer1Timer()

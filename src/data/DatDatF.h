@@ -1,6 +1,7 @@
 // TDdForm: the modal dialog in which the player picks the word list for a new game.
 #pragma once
 
+#include "Platzierung.h"
 #include "Schrift.h"
 
 #include <QDialog>
@@ -38,4 +39,5 @@ private:
     QPushButton *Button1;
     QPushButton *Button2;
     QTimer *Timer1;
+    TDialogPlatz FPlatz;
 };

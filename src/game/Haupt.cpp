@@ -101,7 +101,8 @@ void TForm1::ControlsErstellen()
     auto *client = new QWidget(this);
     setCentralWidget(client);
 
-    LblTitel = new QLabel(Text(ResConst::SLblTitelLeer), client);
+    FTitel = Text(ResConst::SLblTitelLeer);
+    LblTitel = new QLabel(FTitel, client);
     LblTitel->setAutoFillBackground(true);
 
     Memo1 = new QPlainTextEdit(client);
@@ -258,6 +259,9 @@ void TForm1::showEvent(QShowEvent *AEvent)
 void TForm1::paintEvent(QPaintEvent *AEvent)
 {
     QMainWindow::paintEvent(AEvent);
+    // The window manager's frame is known by the first paint at the latest, often without a move.
+    if (frameGeometry().size() - size() != FRahmen)
+        QMetaObject::invokeMethod(this, &TForm1::RahmenPruefen, Qt::QueuedConnection);
     if (!FGemalt) {
         FGemalt = true;
         if (FTrace)
@@ -320,8 +324,36 @@ void TForm1::SetHintergrundNr(int AHintergrundNr)
 
 void TForm1::SchriftartZuweisen()
 {
+    // A font in which the window cannot show every control is no choice: the stored size that
+    // gives it reads as the default.
+    if (!SchriftPasst(AktSchriftart))
+        AktSchriftart.SetSize(Einstellungen::StandardSize);
     ::SchriftartZuweisen(this, TKlassenRegel::Hauptfenster, AktSchriftart, AktHintergrundFarbe);
     SchalterEinrichten();
+}
+
+bool TForm1::SchriftPasst(const TSchrift &AFont) const
+{
+    const int punkte = AFont.SizeInPoints();
+    // A size beyond the screen's height in pixels is not even measured.
+    if (punkte < 1 || punkte > QGuiApplication::primaryScreen()->availableGeometry().height())
+        return false;
+    return Layout::HauptAnordnen(MasseMessen(AlsQFont(AFont))).Passt;
+}
+
+// The largest size up to the chosen one in which the window still shows every control.
+void TForm1::GroessePassendMachen(TSchrift &AFont) const
+{
+    int passt = 1;
+    int zuGross = AFont.SizeInPoints() + 1;
+    while (zuGross - passt > 1) {
+        const int mitte = passt + (zuGross - passt) / 2;
+        TSchrift probe = AFont;
+        probe.SetSize(mitte);
+        (SchriftPasst(probe) ? passt : zuGross) = mitte;
+    }
+    if (passt != AFont.SizeInPoints())
+        AFont.SetSize(passt);
 }
 
 void TForm1::RegistryLadenSpeichern(bool LadenS)
@@ -342,6 +374,7 @@ void TForm1::MenuAnsSchriftartClick()
     TSchriftDialog dialog(this);
     if (const std::optional<TSchrift> gewaehlt = dialog.Ausfuehren(AktSchriftart)) {
         AktSchriftart = *gewaehlt;
+        GroessePassendMachen(AktSchriftart);
         SetHintergrundNr(HintergrundNr());
         RegistryLadenSpeichern(false);
     }
@@ -365,7 +398,12 @@ void TForm1::MenuAnsHintergrundClick()
 void TForm1::moveEvent(QMoveEvent *AEvent)
 {
     QMainWindow::moveEvent(AEvent);
-    // The window manager frames the window after it is shown; only then is the outer size known.
+    RahmenPruefen();
+}
+
+// The window manager frames the window after it is shown; only then is the outer size known.
+void TForm1::RahmenPruefen()
+{
     const QSize rahmen = frameGeometry().size() - size();
     if (rahmen != FRahmen) {
         FRahmen = rahmen;
@@ -387,23 +425,31 @@ void TForm1::FensterEinrichten()
     move(Layout::HauptFensterPosition(arbeitsflaeche, size() + FRahmen, isMaximized()));
 }
 
+// Every control is measured in the player's font, which the class rule has just handed out.
+Layout::HauptMasse TForm1::MasseMessen(const QFont &AFont) const
+{
+    const QSize wort = LabelGroesse(AFont, LblWort->text(), true);
+    Layout::HauptMasse masse;
+    masse.ClientWidth = width();
+    masse.ClientHeight = height() - menuBar()->sizeHint().height() - GetControlHeight(AFont, statusBar());
+    masse.LblTitelHeight = LineHeight(AFont);
+    masse.LblWortWidth = wort.width();
+    masse.LblWortHeight = wort.height();
+    masse.Edit1Height = GetControlHeight(AFont, Edit1);
+    masse.ButtonHeight = GetControlHeight(AFont, BtnNeu);
+    masse.ButtonTextWidth = SchalterTextBreite(AFont, {BtnNeu->text(), BtnWeiter->text(), BtnAufgeben->text()});
+    return masse;
+}
+
 void TForm1::SchalterEinrichten()
 {
     QStatusBar *statusBar1 = statusBar();
     statusBar1->setFixedHeight(GetControlHeight(statusBar1->font(), statusBar1));
 
-    const QSize wort = LabelGroesse(LblWort->font(), LblWort->text());
-    Layout::HauptMasse masse;
-    masse.ClientWidth = centralWidget()->width();
-    masse.LblTitelHeight = LineHeight(LblTitel->font());
-    masse.LblWortWidth = wort.width();
-    masse.LblWortHeight = wort.height();
-    masse.Edit1Height = GetControlHeight(Edit1->font(), Edit1);
-    masse.ButtonHeight = GetControlHeight(BtnNeu->font(), BtnNeu);
+    const Layout::HauptMasse masse = MasseMessen(AlsQFont(AktSchriftart));
     const Layout::HauptAnordnung a = Layout::HauptAnordnen(masse);
-
     Memo1->setGeometry(a.Memo1);
-    LblWort->setGeometry(QRect(a.LblWort, wort));
+    LblWort->setGeometry(QRect(a.LblWort, QSize(masse.LblWortWidth, masse.LblWortHeight)));
     Edit1->setGeometry(a.Edit1);
     QPushButton *const buttons[] = {BtnNeu, BtnWeiter, BtnAufgeben};
     for (int i = 0; i < 3; ++i)
@@ -413,27 +459,48 @@ void TForm1::SchalterEinrichten()
     PanelsEinrichten();
 }
 
-// The panels follow the width the status bar's own layout gives them.
+// The panels follow the width the status bar's own layout gives them; the word count and the
+// points are never cut, the status text is shortened when nothing else helps.
 void TForm1::PanelsEinrichten()
 {
-    const std::array<int, 3> breiten = Layout::PanelBreiten(StatusPanels->width());
+    std::array<int, 2> braucht{};
+    for (int i = 0; i < 2; ++i)
+        braucht[i] = PanelBreite(i, FPanelTexte[i]);
+    const std::array<int, 3> breiten = Layout::PanelBreiten(StatusPanels->width(), braucht);
     int links = 0;
     for (int i = 0; i < 3; ++i) {
         Panels[i]->setGeometry(links, 0, breiten[i], StatusPanels->height());
         links += breiten[i];
     }
+    for (int i = 0; i < 2; ++i)
+        Panels[i]->setText(FPanelTexte[i]);
+    const int platz = breiten[2] - PanelBreite(2, QString());
+    Panels[2]->setText(Panels[2]->fontMetrics().elidedText(FPanelTexte[2], Qt::ElideRight, std::max(0, platz)));
 }
 
+// The width a panel needs for AText: the text and the panel's frame and margins.
+int TForm1::PanelBreite(int APanel, const QString &AText) const
+{
+    const QLabel *panel = Panels[APanel];
+    return panel->fontMetrics().horizontalAdvance(AText) + 2 * (panel->frameWidth() + panel->margin()) +
+           panel->fontMetrics().horizontalAdvance(u' ');
+}
+
+// The title has no access key: an "&" in it is drawn as it is. A title wider than the client
+// area is shortened to fit.
 void TForm1::TitelMitte(const QString &ATitel)
 {
     if (!ATitel.isEmpty()) {
-        LblTitel->setText(ATitel);
+        FTitel = ATitel;
         if (FTrace)
             FTrace->line({QStringLiteral("title"), ATitel});
     }
-    const QSize groesse = LabelGroesse(LblTitel->font(), LblTitel->text());
-    LblTitel->setGeometry(Layout::TitelLinks(centralWidget()->width(), groesse.width()), LblTitel->y(),
-                          groesse.width(), groesse.height());
+    const int breite = centralWidget()->width();
+    const QFontMetrics metrics(LblTitel->font());
+    LblTitel->setText(metrics.elidedText(FTitel, Qt::ElideRight, breite));
+    const QSize groesse = LabelGroesse(LblTitel->font(), LblTitel->text(), false);
+    LblTitel->setGeometry(Layout::TitelLinks(breite, groesse.width()), LblTitel->y(), groesse.width(),
+                          groesse.height());
 }
 
 // --- the game's effects ---
@@ -492,7 +559,8 @@ void TForm1::HinweisFokussieren()
 
 void TForm1::StatusSetzen(int APanel, const QString &AText)
 {
-    Panels[APanel]->setText(AText);
+    FPanelTexte[APanel] = AText;
+    PanelsEinrichten();
     if (FTrace)
         FTrace->line({QStringLiteral("status"), QString::number(APanel), AText});
 }

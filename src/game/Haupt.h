@@ -3,6 +3,7 @@
 #pragma once
 
 #include "CuePlayer.h"
+#include "Layout.h"
 #include "Schrift.h"
 #include "SpielEffekte.h"
 #include "SpielRegeln.h"
@@ -56,9 +57,14 @@ private:
     void Verbinden();
 
     void SchalterEinrichten();
+    Layout::HauptMasse MasseMessen(const QFont &AFont) const;
+    bool SchriftPasst(const TSchrift &AFont) const;
+    void GroessePassendMachen(TSchrift &AFont) const;
     void PanelsEinrichten();
+    int PanelBreite(int APanel, const QString &AText) const;
     void FensterEinrichten();
     void GroesseErzwingen();
+    void RahmenPruefen();
     bool TasteVerarbeiten(QObject *AObject, QKeyEvent *AKey);
     void HinweisZeigen();
     void MenuSpielBeendenClick();
@@ -101,6 +107,8 @@ private:
     QPushButton *BtnAufgeben = nullptr;
     QWidget *StatusPanels = nullptr;
     QLabel *Panels[3] = {};
+    QString FPanelTexte[3]; // in full; the status text may show shortened
+    QString FTitel;         // the list's title in full
     QAction *MenuSpielNeu = nullptr;
     QAction *MenuSpielBeenden = nullptr;
     QAction *MenuAktWeiter = nullptr;

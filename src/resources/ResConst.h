@@ -67,6 +67,10 @@ inline constexpr char SFarbeFuchsie[] = "Fuchsie";
 inline constexpr char SFarbeAquamarin[] = "Aquamarin";
 inline constexpr char SFarbeWeiss[] = "Weiß";
 inline constexpr char SFarbeBenutzerdefiniert[] = "Benutzerdefiniert";
+inline constexpr char SStilStandard[] = "Standard";
+inline constexpr char SStilFett[] = "Fett";
+inline constexpr char SStilKursiv[] = "Kursiv";
+inline constexpr char SStilFettKursiv[] = "Fett Kursiv";
 
 // Errors
 inline constexpr char SUnbekannterFehler[] = "Unbekannter Fehler";

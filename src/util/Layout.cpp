@@ -1,6 +1,8 @@
 // The arrangement formulas; the order of the steps follows the sizes each one reads.
 #include "Layout.h"
 
+#include <algorithm>
+
 namespace Layout {
 
 namespace {
@@ -19,36 +21,59 @@ QString RemoveAmpersands(const QString &AText)
     return text.remove(u'&');
 }
 
+namespace {
+
+// Up to three buttons of AWidth in a row across AClientWidth, with equal gaps before and between.
+void Reihe(std::array<QRect, 3> &AButtons, int AErster, int AAnzahl, int ATop, int AWidth, int AHeight,
+           int AClientWidth)
+{
+    const int g = (AClientWidth - AAnzahl * AWidth) / (AAnzahl + 1);
+    for (int i = 0; i < AAnzahl; ++i)
+        AButtons[AErster + i] = QRect(g + i * (g + AWidth), ATop, AWidth, AHeight);
+}
+
+} // namespace
+
 HauptAnordnung HauptAnordnen(const HauptMasse &M)
 {
     HauptAnordnung A;
     A.LblTitelTop = TitelTop;
 
+    // As many buttons in a row as fit with a margin before, between and after them.
+    const int breite = std::max(0, std::min(std::max(HauptButtonBreite, M.ButtonTextWidth), M.ClientWidth - 2 * Abstand));
+    int proReihe = 3;
+    while (proReihe > 1 && proReihe * breite + (proReihe + 1) * Abstand > M.ClientWidth)
+        --proReihe;
+    const int reihen = (3 + proReihe - 1) / proReihe;
+    const int schalterHoehe = reihen * M.ButtonHeight + (reihen - 1) * Abstand;
+
     const int memoTop = A.LblTitelTop + M.LblTitelHeight + Abstand;
     const int memoLeft = Abstand;
-    const int memoHeight = MemoZeilen * M.ButtonHeight;
+    // The hint area scrolls; it gives up lines before anything below it leaves the client area.
+    const int platz = M.ClientHeight - memoTop - Abstand - M.Edit1Height - Abstand - schalterHoehe - Abstand;
+    const int memoMindestens = M.ButtonHeight;
+    A.Passt = platz >= memoMindestens;
+    const int memoHeight = std::max(memoMindestens, std::min(MemoZeilen * M.ButtonHeight, platz));
     const int editTop = memoTop + memoHeight + Abstand;
     A.LblWort = QPoint(memoLeft, editTop + (M.Edit1Height - M.LblWortHeight) / 2);
     const int editLeft = A.LblWort.x() + M.LblWortWidth + WortAbstand;
 
     const int buttonTop = editTop + M.Edit1Height + Abstand;
-    const int g = (M.ClientWidth - 3 * HauptButtonBreite) / 4;
-    const int weiterLeft = 2 * g + HauptButtonBreite;
-    const int aufgebenLeft = weiterLeft + HauptButtonBreite + g;
-    A.Buttons = {QRect(g, buttonTop, HauptButtonBreite, M.ButtonHeight),
-                 QRect(weiterLeft, buttonTop, HauptButtonBreite, M.ButtonHeight),
-                 QRect(aufgebenLeft, buttonTop, HauptButtonBreite, M.ButtonHeight)};
+    // One row in the design font, with the gaps g = (CW - 3 x 187) div 4.
+    for (int erster = 0, top = buttonTop; erster < 3; erster += proReihe, top += M.ButtonHeight + Abstand)
+        Reihe(A.Buttons, erster, std::min(proReihe, 3 - erster), top, breite, M.ButtonHeight, M.ClientWidth);
 
     A.Memo1 = QRect(memoLeft, memoTop, M.ClientWidth - 2 * memoLeft, memoHeight);
     A.Edit1 = QRect(editLeft, editTop, M.ClientWidth - editLeft - memoLeft, M.Edit1Height);
     return A;
 }
 
-std::array<int, 3> PanelBreiten(int AStatusBarWidth)
+std::array<int, 3> PanelBreiten(int AStatusBarWidth, const std::array<int, 2> &ANeeds)
 {
-    const int erstes = AStatusBarWidth * 10 / 100;
-    const int zweites = AStatusBarWidth * 12 / 100;
-    return {erstes, zweites, AStatusBarWidth - erstes - zweites};
+    const int breite = std::max(0, AStatusBarWidth);
+    const int erstes = std::min(std::max(breite * 10 / 100, ANeeds[0]), breite);
+    const int zweites = std::min(std::max(breite * 12 / 100, ANeeds[1]), breite - erstes);
+    return {erstes, zweites, breite - erstes - zweites};
 }
 
 int TitelLinks(int AClientWidth, int ATitelWidth)
@@ -69,17 +94,20 @@ QPoint HauptFensterPosition(const QRect &AWorkArea, const QSize &AOuterSize, boo
             (AWorkArea.height() - AOuterSize.height()) / 2 + AWorkArea.top()};
 }
 
-DdAnordnung DdAnordnen(int AButtonHeight)
+DdAnordnung DdAnordnen(int AButtonHeight, int AButtonTextWidth, QSize AMaxClient)
 {
     DdAnordnung A;
+    const int breite = std::max(0, std::min(std::max(DdButtonBreite, AButtonTextWidth), (AMaxClient.width() - 3 * Abstand) / 2));
+    // Left margin, gap and right margin one button width each, as long as the screen allows.
+    const int clientWidth = std::min(5 * breite, AMaxClient.width());
+    const int g = (clientWidth - 2 * breite) / 3;
     const int listTop = Abstand;
-    const int listHeight = DdListenZeilen * AButtonHeight;
+    const int listHeight = std::max(AButtonHeight, std::min(DdListenZeilen * AButtonHeight,
+                                                            AMaxClient.height() - 3 * Abstand - AButtonHeight));
     const int buttonTop = listTop + listHeight + Abstand;
-    const int button1Left = DdButtonBreite;
-    const int button2Left = button1Left + 2 * DdButtonBreite;
-    A.Button1 = QRect(button1Left, buttonTop, DdButtonBreite, AButtonHeight);
-    A.Button2 = QRect(button2Left, buttonTop, DdButtonBreite, AButtonHeight);
-    A.Client = QSize(button2Left + DdButtonBreite + button1Left, buttonTop + AButtonHeight + Abstand);
+    A.Button1 = QRect(g, buttonTop, breite, AButtonHeight);
+    A.Button2 = QRect(2 * g + breite, buttonTop, breite, AButtonHeight);
+    A.Client = QSize(clientWidth, buttonTop + AButtonHeight + Abstand);
     A.ListBox1 = QRect(Abstand, listTop, A.Client.width() - 2 * Abstand, listHeight);
     return A;
 }
@@ -95,16 +123,23 @@ QString LaengsteCaption(const QStringList &ACaptions)
     return laengste;
 }
 
-HgAnordnung HgAnordnen(int AButtonHeight, int AButtonWidth, int ARand, int AListLineHeight)
+int HgListenHoehe(int ALineHeight, int ARows, int ARowHeight, int AFrameWidth)
+{
+    return std::max(HgListenZeilen * ALineHeight, ARows * ARowHeight + 2 * AFrameWidth);
+}
+
+HgAnordnung HgAnordnen(int AButtonHeight, int AButtonWidth, int ARand, int AListHeight, QSize AMaxClient)
 {
     HgAnordnung A;
-    const int button2Left = 2 * ARand + AButtonWidth;
-    const int clientWidth = button2Left + AButtonWidth + ARand;
-    const int listHeight = HgListenZeilen * AListLineHeight;
+    const int breite = std::max(0, std::min(AButtonWidth, (AMaxClient.width() - 3 * ARand) / 2));
+    const int button2Left = 2 * ARand + breite;
+    const int clientWidth = button2Left + breite + ARand;
+    const int listHeight =
+        std::max(AButtonHeight, std::min(AListHeight, AMaxClient.height() - 3 * ARand - AButtonHeight));
     const int buttonTop = ARand + listHeight + ARand;
     A.ListBox1 = QRect(ARand, ARand, clientWidth - 2 * ARand, listHeight);
-    A.Button1 = QRect(ARand, buttonTop, AButtonWidth, AButtonHeight);
-    A.Button2 = QRect(button2Left, buttonTop, AButtonWidth, AButtonHeight);
+    A.Button1 = QRect(ARand, buttonTop, breite, AButtonHeight);
+    A.Button2 = QRect(button2Left, buttonTop, breite, AButtonHeight);
     A.Client = QSize(clientWidth, buttonTop + AButtonHeight + ARand);
     return A;
 }

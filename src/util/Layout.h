@@ -1,5 +1,7 @@
-// The arrangement formulas of the main window and the data file chooser, over measured sizes.
-// All lengths are device pixels; divisions truncate toward zero.
+// The arrangement formulas of the main window and the two dialogs, over measured sizes.
+// All lengths are device pixels; divisions truncate toward zero. The fixed widths (buttons 187 and
+// 125, panels 10 % and 12 %) and the list heights were made for the design font: every button and
+// panel is at least that wide and as wide as its text needs, and no form outgrows the work area.
 #pragma once
 
 #include <QPoint>
@@ -18,11 +20,13 @@ QString RemoveAmpersands(const QString &AText);
 // What the main window's arrangement reads from its controls, measured in their fonts.
 struct HauptMasse {
     int ClientWidth = 0;
+    int ClientHeight = 0; // between menu bar and status bar
     int LblTitelHeight = 0;
     int LblWortWidth = 0;
     int LblWortHeight = 0;
     int Edit1Height = 0;
-    int ButtonHeight = 0; // GetControlHeight of a button
+    int ButtonHeight = 0;    // GetControlHeight of a button
+    int ButtonTextWidth = 0; // what the widest caption needs
 };
 
 struct HauptAnordnung {
@@ -31,14 +35,19 @@ struct HauptAnordnung {
     QPoint LblWort;
     QRect Edit1;
     std::array<QRect, 3> Buttons; // BtnNeu, BtnWeiter, BtnAufgeben
+    // Everything fits into the client area with at least one line of hint.
+    bool Passt = true;
 };
 
 inline constexpr int HauptButtonBreite = 187;
 
+// The buttons stand in one row with equal gaps while they fit, else in two or three rows; the hint
+// area is five button heights high, or as high as the client area leaves it.
 HauptAnordnung HauptAnordnen(const HauptMasse &AMasse);
 
-// The status bar's panels: 10 %, 12 % and the rest of its width.
-std::array<int, 3> PanelBreiten(int AStatusBarWidth);
+// The status bar's panels: 10 %, 12 % and the rest of its width, the first two at least as wide as
+// their texts need (ANeeds), and never beyond the bar.
+std::array<int, 3> PanelBreiten(int AStatusBarWidth, const std::array<int, 2> &ANeeds = {});
 
 // Left edge of the title label, centred in the client area (negative when it is wider).
 int TitelLinks(int AClientWidth, int ATitelWidth);
@@ -56,8 +65,10 @@ struct DdAnordnung {
     QSize Client;
 };
 
-// The data file chooser: 625 wide in every font; only its height follows the button height.
-DdAnordnung DdAnordnen(int AButtonHeight);
+// The data file chooser: 625 wide in the design font, buttons 125 wide at 125 and 375. A wider
+// caption widens the buttons and the form (5 button widths); within AMaxClient the gaps shrink
+// to equal ones and the list gives up lines.
+DdAnordnung DdAnordnen(int AButtonHeight, int AButtonTextWidth, QSize AMaxClient);
 
 struct HgAnordnung {
     QRect ListBox1;
@@ -69,9 +80,14 @@ struct HgAnordnung {
 // The longest caption without its access-key marks; of equal lengths the earlier one.
 QString LaengsteCaption(const QStringList &ACaptions);
 
+// The height of the background colour list: twenty lines of its font, or what its ARows rows of
+// ARowHeight take inside its frame when that is more.
+int HgListenHoehe(int ALineHeight, int ARows, int ARowHeight, int AFrameWidth);
+
 // The background colour dialog: two buttons of AButtonWidth side by side under a list of
-// twenty lines, ARand around and between everything.
-HgAnordnung HgAnordnen(int AButtonHeight, int AButtonWidth, int ARand, int AListLineHeight);
+// AListHeight, ARand around and between everything; within AMaxClient the list scrolls.
+HgAnordnung HgAnordnen(int AButtonHeight, int AButtonWidth, int ARand, int AListHeight,
+                       QSize AMaxClient);
 
 // A dialog's place: centred on the screen, one pixel up and left, never above or left of 0.
 QPoint DialogPosition(const QSize &AScreen, const QSize &AOuterSize);

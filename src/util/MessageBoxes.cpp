@@ -1,8 +1,24 @@
 // Showing message boxes.
 #include "MessageBoxes.h"
 
+#include "Platzierung.h"
 #include "ResConst.h"
 #include "Trace.h"
+
+#include <QGridLayout>
+#include <QSpacerItem>
+
+namespace {
+
+// A box is at least as wide as its title needs in the title bar.
+void TitelPlatzSchaffen(QMessageBox &ABox)
+{
+    if (auto *raster = qobject_cast<QGridLayout *>(ABox.layout()))
+        raster->addItem(new QSpacerItem(TitelleistenBreite(&ABox), 0, QSizePolicy::Fixed, QSizePolicy::Minimum),
+                        raster->rowCount(), 0, 1, raster->columnCount());
+}
+
+} // namespace
 
 void MessageBoxes::information(const QString &text)
 {
@@ -35,6 +51,8 @@ QMessageBox::StandardButton MessageBoxes::show(QMessageBox::Icon icon, const QSt
     // Without a parent Qt centres the box on the screen, and it is application-modal.
     QMessageBox box(icon, QString::fromUtf8(ResConst::SProgrammTitel), shown, buttons);
     box.setTextFormat(Qt::PlainText);
+    NurSchliessfeld(&box);
+    TitelPlatzSchaffen(box);
     box.setDefaultButton(buttons.testFlag(QMessageBox::Yes) ? QMessageBox::Yes : QMessageBox::Ok);
     if (buttons.testFlag(QMessageBox::No))
         box.setEscapeButton(QMessageBox::No);

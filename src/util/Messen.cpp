@@ -30,8 +30,16 @@ int GetTextWidth(const QFont &AFont, const QString &AText)
     return QFontMetrics(AFont).horizontalAdvance(AText + u' ');
 }
 
-QSize LabelGroesse(const QFont &AFont, const QString &ACaption)
+QSize LabelGroesse(const QFont &AFont, const QString &ACaption, bool AZugriffstaste)
 {
     const QFontMetrics metrics(AFont);
-    return {metrics.horizontalAdvance(Layout::RemoveAmpersands(ACaption)), metrics.height()};
+    return {metrics.horizontalAdvance(AZugriffstaste ? Layout::RemoveAmpersands(ACaption) : ACaption), metrics.height()};
+}
+
+int SchalterTextBreite(const QFont &AFont, const QStringList &ACaptions)
+{
+    int breite = 0;
+    for (const QString &caption : ACaptions)
+        breite = std::max(breite, GetTextWidth(AFont, Layout::RemoveAmpersands(caption) + QStringLiteral("MM")));
+    return breite;
 }

@@ -1,7 +1,28 @@
-// Placing a dialog: centred on the primary screen (its full size, not the work area), one
-// pixel up and left, never beyond the top or left edge.
+// Placing and framing dialogs: the first showing centred over the main window, later ones centred
+// on the primary screen (its full size, one pixel up and left, never beyond the top or left edge);
+// never larger than the work area; a close button as their only window button.
 #pragma once
+
+#include <QSize>
 
 class QWidget;
 
-void DialogPlatzieren(QWidget *ADialog);
+// Where a dialog goes each time it is shown. Call it once its size for this showing is set.
+class TDialogPlatz {
+public:
+    void Platzieren(QWidget *ADialog);
+
+private:
+    bool FGezeigt = false;
+};
+
+// The largest client area a dialog may take: the work area less the window frame (its own once
+// the window manager has framed it, until then its owner's).
+QSize GroessteClientGroesse(const QWidget *ADialog);
+
+// Title and close button only: no minimise, no maximise, no help button.
+void NurSchliessfeld(QWidget *AFenster);
+
+// The width a window needs for its title in the title bar: the title in bold, as title bars draw
+// it, and room for the window's icon and buttons beside it.
+int TitelleistenBreite(const QWidget *AFenster);

@@ -1,4 +1,5 @@
-// The arrangement formulas of the main window and the data file chooser.
+// The arrangement formulas of the three forms: the design font's places, and how they give way to
+// wider captions, taller lines and smaller screens.
 #include "Layout.h"
 
 #include <gtest/gtest.h>
@@ -11,30 +12,70 @@ HauptMasse masse(int clientWidth)
 {
     HauptMasse m;
     m.ClientWidth = clientWidth;
+    m.ClientHeight = 600;
     m.LblTitelHeight = 16;
     m.LblWortWidth = 40;
     m.LblWortHeight = 16;
     m.Edit1Height = 24;
     m.ButtonHeight = 28;
+    m.ButtonTextWidth = 120;
     return m;
 }
 
-// Three buttons of 187 in a row with equal gaps g = (CW - 561) div 4, truncated toward zero.
-TEST(HauptAnordnen, SpacesTheButtonsEvenlyAlsoWhenTooNarrow)
+const QSize Bildschirm(1270, 990); // a client area as large as a dialog may take on 1280 x 1024
+
+// Buttons at least 187 wide, as wide as their widest caption needs, in as few rows as hold them with
+// 10 pixels around each; in a row equal gaps g = (CW - n x width) div (n + 1).
+TEST(HauptAnordnen, PutsTheButtonsInRowsAsWideAsTheirCaptions)
 {
     const struct {
+        const char *fall;
         int clientWidth;
-        int lefts[3];
-    } cases[] = {{1000, {109, 405, 701}}, {500, {-15, 157, 329}}};
+        int textWidth;
+        int width;
+        QPoint places[3]; // left, and the row counted from 0
+    } cases[] = {
+        {"design font, 1000 wide", 1000, 120, 187, {{109, 0}, {405, 0}, {701, 0}}},
+        {"a caption of 187 keeps 187", 1000, 187, 187, {{109, 0}, {405, 0}, {701, 0}}},
+        {"20 pt captions widen all three", 1000, 229, 229, {{78, 0}, {385, 0}, {692, 0}}},
+        {"500 wide: two rows instead of a negative gap", 500, 120, 187, {{42, 0}, {271, 0}, {156, 1}}},
+        {"48 pt on 1280: two in a row", 1280, 545, 545, {{63, 0}, {671, 0}, {367, 1}}},
+        {"wider than two: one column", 1000, 600, 600, {{200, 0}, {200, 1}, {200, 2}}},
+        {"wider than the window: the window's width less the margins", 400, 600, 380, {{10, 0}, {10, 1}, {10, 2}}},
+    };
     for (const auto &c : cases) {
-        const HauptAnordnung a = HauptAnordnen(masse(c.clientWidth));
+        HauptMasse m = masse(c.clientWidth);
+        m.ButtonTextWidth = c.textWidth;
+        const HauptAnordnung a = HauptAnordnen(m);
         for (int i = 0; i < 3; ++i) {
-            EXPECT_EQ(a.Buttons[i].left(), c.lefts[i]) << c.clientWidth << " button " << i;
-            EXPECT_EQ(a.Buttons[i].width(), 187);
+            EXPECT_EQ(a.Buttons[i].width(), c.width) << c.fall;
+            EXPECT_EQ(a.Buttons[i].left(), c.places[i].x()) << c.fall << ", button " << i;
+            EXPECT_EQ(a.Buttons[i].top(), a.Buttons[0].top() + c.places[i].y() * (28 + 10)) << c.fall << ", button " << i;
         }
     }
     const HauptAnordnung a = HauptAnordnen(masse(1000));
     EXPECT_EQ(1000 - (a.Buttons[2].left() + 187), 112) << "gap after the last button";
+}
+
+// The hint area is five button heights high while there is room, then gives up lines down to one
+// button height; below that the font does not fit.
+TEST(HauptAnordnen, ShrinksTheHintAreaToKeepTheButtonsInTheClientArea)
+{
+    const struct {
+        int clientHeight;
+        int memoHeight;
+        bool passt;
+    } cases[] = {{600, 140, true}, {300, 140, true}, {250, 122, true}, {202, 74, true}, {156, 28, true}, {100, 28, false}};
+    for (const auto &c : cases) {
+        HauptMasse m = masse(1000);
+        m.ClientHeight = c.clientHeight;
+        const HauptAnordnung a = HauptAnordnen(m);
+        EXPECT_EQ(a.Memo1.height(), c.memoHeight) << c.clientHeight;
+        EXPECT_EQ(a.Passt, c.passt) << c.clientHeight;
+        if (c.passt) {
+            EXPECT_LE(a.Buttons[0].bottom() + 1 + 10, c.clientHeight) << "buttons inside, 10 above the status bar";
+        }
+    }
 }
 
 TEST(HauptAnordnen, StacksTitleHintWordAndButtons)
@@ -50,14 +91,19 @@ TEST(HauptAnordnen, StacksTitleHintWordAndButtons)
     EXPECT_EQ(a.Buttons[0].height(), 28);
 }
 
+// 10 %, 12 % and the rest, the first two widened to what their texts need, never beyond the bar.
 TEST(PanelBreiten, SplitsTheStatusBarTenTwelveAndTheRest)
 {
     const struct {
         int width;
+        std::array<int, 2> needs;
         std::array<int, 3> panels;
-    } cases[] = {{1000, {100, 120, 780}}, {999, {99, 119, 781}}};
+    } cases[] = {{1000, {0, 0}, {100, 120, 780}},       {999, {0, 0}, {99, 119, 781}},
+                 {1000, {100, 120}, {100, 120, 780}},   {1280, {131, 180}, {131, 180, 969}},
+                 {1280, {1000, 400}, {1000, 280, 0}},   {1280, {1500, 400}, {1280, 0, 0}},
+                 {0, {40, 40}, {0, 0, 0}}};
     for (const auto &c : cases)
-        EXPECT_EQ(PanelBreiten(c.width), c.panels) << c.width;
+        EXPECT_EQ(PanelBreiten(c.width, c.needs), c.panels) << c.width << " " << c.needs[0] << " " << c.needs[1];
 }
 
 TEST(HauptFenster, TakesTheWorkAreaWidthAndEightyPercentOfItsHeight)
@@ -80,15 +126,44 @@ TEST(TitelLinks, CentresAndOverhangsBothSidesWhenWider)
     EXPECT_EQ(TitelLinks(100, 161), -30);
 }
 
-TEST(DdAnordnen, IsSixHundredTwentyFiveWideInEveryFont)
+// 625 wide with buttons of 125 at 125 and 375 in every font whose captions need no more.
+TEST(DdAnordnen, IsSixHundredTwentyFiveWideInTheDesignFont)
 {
     for (const int buttonHeight : {20, 28, 61}) {
-        const DdAnordnung a = DdAnordnen(buttonHeight);
+        const DdAnordnung a = DdAnordnen(buttonHeight, 100, Bildschirm);
         EXPECT_EQ(a.Client.width(), 625);
         EXPECT_EQ(a.ListBox1, QRect(10, 10, 605, 10 * buttonHeight));
         EXPECT_EQ(a.Button1, QRect(125, 20 + 10 * buttonHeight, 125, buttonHeight));
         EXPECT_EQ(a.Button2, QRect(375, 20 + 10 * buttonHeight, 125, buttonHeight));
         EXPECT_EQ(a.Client.height(), 30 + 11 * buttonHeight);
+    }
+}
+
+// A wider caption widens the buttons and the form; on the screen's edge the gaps shrink to equal
+// ones, and the list gives up lines rather than the buttons their place.
+TEST(DdAnordnen, GrowsWithItsCaptionsUpToTheWorkArea)
+{
+    const struct {
+        int buttonHeight;
+        int textWidth;
+        QSize maxClient;
+        int width;
+        int lefts[2];
+        QSize client;
+    } cases[] = {
+        {40, 200, Bildschirm, 200, {200, 600}, {1000, 470}},
+        {87, 440, Bildschirm, 440, {130, 700}, {1270, 987}},
+        {87, 440, QSize(790, 560), 380, {10, 400}, {790, 560}},
+    };
+    for (const auto &c : cases) {
+        const DdAnordnung a = DdAnordnen(c.buttonHeight, c.textWidth, c.maxClient);
+        EXPECT_EQ(a.Button1.width(), c.width) << c.textWidth;
+        EXPECT_EQ(a.Button2.width(), c.width) << c.textWidth;
+        EXPECT_EQ(a.Button1.left(), c.lefts[0]) << c.textWidth;
+        EXPECT_EQ(a.Button2.left(), c.lefts[1]) << c.textWidth;
+        EXPECT_EQ(a.Client, c.client) << c.textWidth;
+        EXPECT_EQ(a.ListBox1.width(), c.client.width() - 20);
+        EXPECT_EQ(a.Button1.bottom() + 1 + 10, c.client.height()) << "buttons inside";
     }
 }
 
@@ -103,11 +178,28 @@ TEST(DialogPosition, CentresOnePixelUpAndLeftButNeverBelowZero)
 TEST(HgAnordnen, PlacesListAndTwoEqualButtonsWithTheMarginAround)
 {
     const int w = 110;
-    const HgAnordnung a = HgAnordnen(28, w, 10, 17);
+    const HgAnordnung a = HgAnordnen(28, w, 10, 20 * 17, Bildschirm);
     EXPECT_EQ(a.Client, QSize(2 * w + 30, 10 + 20 * 17 + 10 + 28 + 10));
     EXPECT_EQ(a.ListBox1, QRect(10, 10, 2 * w + 10, 20 * 17));
     EXPECT_EQ(a.Button1, QRect(10, 20 + 20 * 17, w, 28));
     EXPECT_EQ(a.Button2, QRect(w + 20, 20 + 20 * 17, w, 28));
+}
+
+// Never larger than the work area: the list scrolls, the buttons narrow only beyond its width.
+TEST(HgAnordnen, StaysWithinTheWorkArea)
+{
+    const HgAnordnung a = HgAnordnen(87, 400, 10, 1800, QSize(600, 990));
+    EXPECT_EQ(a.Client, QSize(600, 990));
+    EXPECT_EQ(a.Button1.width(), 285);
+    EXPECT_EQ(a.ListBox1.height(), 990 - 30 - 87);
+    EXPECT_EQ(a.Button2.right() + 1 + 10, 600);
+}
+
+// Twenty lines of the font, or the 19 rows inside the frame when the list draws its rows taller.
+TEST(HgListenHoehe, HoldsAllNineteenRows)
+{
+    EXPECT_EQ(HgListenHoehe(20, 19, 18, 1), 400) << "the design font: twenty lines";
+    EXPECT_EQ(HgListenHoehe(10, 19, 14, 1), 268) << "a small font: the rows are taller than its lines";
 }
 
 TEST(LaengsteCaption, MeasuresWithoutAccessKeysAndKeepsTheEarlierOfEqualLength)

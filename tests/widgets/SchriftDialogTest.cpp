@@ -1,12 +1,18 @@
 // The font dialog: Qt's font choice inside it must not take Enter and Escape for itself.
 #include "SchriftDialog.h"
 
+#include <QComboBox>
 #include <QFontDialog>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QStyledItemDelegate>
 #include <QListView>
 #include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -43,6 +49,98 @@ TEST(TSchriftDialog, EnterAndEscapeInTheFontPartAnswerTheDialog)
             EXPECT_EQ(gewaehlt->Color, 0x000000FFu) << "a colour outside the list is kept";
         }
     }
+}
+
+} // namespace
+
+namespace {
+
+TSchrift arialRot()
+{
+    TSchrift font;
+    font.Name = QStringLiteral("Arial");
+    font.SetSize(14);
+    font.Color = 0x000000FF; // red
+    return font;
+}
+
+// Runs the dialog preset with AFont; APruefen looks at it while it is open, then it is cancelled.
+void offen(TSchriftDialog &ADialog, const TSchrift &AFont, const std::function<void()> &APruefen)
+{
+    QTimer::singleShot(0, &ADialog, [&ADialog, &APruefen] {
+        APruefen();
+        ADialog.reject();
+    });
+    ADialog.Ausfuehren(AFont);
+}
+
+// The styles are offered as the classic dialog names them, whatever the font file calls them.
+TEST(TSchriftDialog, NamesTheFourStylesInGerman)
+{
+    TSchriftDialog dialog(nullptr);
+    offen(dialog, arialRot(), [&dialog] {
+        const QList<QListView *> listen = dialog.findChild<QFontDialog *>()->findChildren<QListView *>();
+        ASSERT_GE(listen.size(), 2);
+        const QListView *stile = listen.at(1);
+        const auto *delegate = qobject_cast<const QStyledItemDelegate *>(stile->itemDelegate());
+        ASSERT_NE(delegate, nullptr);
+        QStringList gezeigt;
+        for (int zeile = 0; zeile < stile->model()->rowCount(); ++zeile)
+            gezeigt << delegate->displayText(stile->model()->index(zeile, 0).data(), QLocale());
+        gezeigt.sort();
+        EXPECT_EQ(gezeigt, (QStringList{QStringLiteral("Fett"), QStringLiteral("Fett Kursiv"), QStringLiteral("Kursiv"),
+                                        QStringLiteral("Standard")}));
+        QStringList zeilen;
+        for (const QLineEdit *zeile : dialog.findChildren<QLineEdit *>())
+            zeilen << zeile->text();
+        EXPECT_TRUE(zeilen.contains(QStringLiteral("Standard"))) << zeilen.join(u'|').toStdString();
+        EXPECT_FALSE(zeilen.contains(QStringLiteral("Regular"))) << zeilen.join(u'|').toStdString();
+    });
+}
+
+// The sample shows the text in the chosen colour: the preset one, then each one picked.
+TEST(TSchriftDialog, DrawsTheSampleInTheChosenColour)
+{
+    TSchriftDialog dialog(nullptr);
+    offen(dialog, arialRot(), [&dialog] {
+        const QLineEdit *beispiel = nullptr;
+        for (const QLineEdit *zeile : dialog.findChildren<QLineEdit *>()) {
+            if (qobject_cast<const QGroupBox *>(zeile->parentWidget()))
+                beispiel = zeile;
+        }
+        ASSERT_NE(beispiel, nullptr);
+        EXPECT_EQ(beispiel->palette().color(QPalette::Text), QColor(Qt::red));
+        auto *farbe = dialog.findChild<QComboBox *>(QString(), Qt::FindDirectChildrenOnly);
+        ASSERT_NE(farbe, nullptr);
+        farbe->setCurrentIndex(farbe->findText(QStringLiteral("Blau")));
+        EXPECT_EQ(beispiel->palette().color(QPalette::Text), QColor(Qt::blue));
+    });
+}
+
+// Confirmed without a change, the dialog gives the font back as it came, also for a font whose
+// plain style is called "Book" (DejaVu Sans) rather than "Regular".
+TEST(TSchriftDialog, ConfirmedUnchangedKeepsTheStyle)
+{
+    for (const int stil : {0, int(fsBold), int(fsItalic), fsBold | fsItalic}) {
+        TSchriftDialog dialog(nullptr);
+        TSchrift font = arialRot();
+        font.Name = QStringLiteral("DejaVu Sans");
+        font.Style = stil;
+        QTimer::singleShot(0, &dialog, &QDialog::accept);
+        const std::optional<TSchrift> gewaehlt = dialog.Ausfuehren(font);
+        ASSERT_TRUE(gewaehlt);
+        EXPECT_EQ(gewaehlt->Style, stil);
+    }
+}
+
+// A dialog of fixed size: the window manager puts no resize handle along its bottom edge.
+TEST(TSchriftDialog, HasAFixedSize)
+{
+    TSchriftDialog dialog(nullptr);
+    offen(dialog, arialRot(), [&dialog] {
+        EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize());
+        EXPECT_EQ(dialog.size(), dialog.maximumSize());
+    });
 }
 
 } // namespace

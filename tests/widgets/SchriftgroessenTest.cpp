@@ -1,0 +1,231 @@
+// The three forms in the player's font from 6 to 48 points on a 1280 x 1024 screen: no control and
+// no number is lost to the font, no form is larger than the work area.
+#include "DatDatF.h"
+#include "Einstellungen.h"
+#include "Haupt.h"
+#include "KoHintergrund.h"
+#include "MessageBoxes.h"
+#include "SchriftZuweisen.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QStatusBar>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int Groessen[] = {6, 8, 14, 20, 48};
+
+TSchrift arial(int APunkte)
+{
+    TSchrift font;
+    font.Name = QStringLiteral("Arial");
+    font.SetSize(APunkte);
+    return font;
+}
+
+QRect arbeitsflaeche()
+{
+    return QGuiApplication::primaryScreen()->availableGeometry();
+}
+
+// A control's box in its window's client area.
+QRect imFenster(const QWidget *AControl)
+{
+    return QRect(AControl->mapTo(AControl->window(), QPoint(0, 0)), AControl->size());
+}
+
+// What a button's caption needs: its text and the style's margin and frame on either side.
+int braucht(const QPushButton *AButton)
+{
+    QStyleOptionButton option;
+    option.initFrom(AButton);
+    const QStyle *style = AButton->style();
+    const int rand = style->pixelMetric(QStyle::PM_ButtonMargin, &option, AButton) +
+                     style->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, AButton);
+    return AButton->fontMetrics().horizontalAdvance(QString(AButton->text()).remove(u'&')) + 2 * rand;
+}
+
+void pruefeSchalter(const QPushButton *AButton, int AMindestens, int APunkte)
+{
+    EXPECT_GE(AButton->width(), AMindestens) << APunkte << " pt " << AButton->text().toStdString();
+    EXPECT_GE(AButton->width(), braucht(AButton)) << APunkte << " pt " << AButton->text().toStdString();
+}
+
+void pruefeImFenster(const QWidget *AControl, int APunkte)
+{
+    const QRect innen = AControl->window()->rect();
+    EXPECT_TRUE(innen.contains(imFenster(AControl)))
+        << APunkte << " pt " << AControl->metaObject()->className() << " " << AControl->objectName().toStdString()
+        << " lies outside its window: " << imFenster(AControl).x() << "," << imFenster(AControl).y() << " "
+        << imFenster(AControl).width() << "x" << imFenster(AControl).height() << " in " << innen.width() << "x"
+        << innen.height();
+}
+
+class Schriftgroessen : public ::testing::TestWithParam<int> {
+protected:
+    QTemporaryDir programm;
+    QTemporaryDir config;
+    platform::UserStore store{config.path().toStdU16String()};
+    MessageBoxes boxen{nullptr};
+};
+
+// Buttons at least 187 and as wide as their text, in one row or more within the window; the hint
+// area, word display and buttons above the status bar; status panels as wide as their texts.
+TEST_P(Schriftgroessen, MainWindowKeepsEveryControlAndNumber)
+{
+    const int punkte = GetParam();
+    {
+        auto key = store.openKey(Einstellungen::Schluessel, true);
+        key->writeString(u"FontName", u"Arial");
+        key->writeInteger(u"FontSize", punkte);
+    }
+    TForm1 form(programm.path(), store, boxen, nullptr);
+    form.show();
+    QCoreApplication::processEvents(); // the status bar's own layout follows its new height
+
+    EXPECT_TRUE(arbeitsflaeche().contains(form.frameGeometry())) << punkte << " pt";
+    const QWidget *client = form.centralWidget();
+    const QRect statusBar = imFenster(form.statusBar());
+    std::vector<QRect> belegt;
+    for (const char *name : {"Memo1", "Edit1", "LblWort", "BtnNeu", "BtnWeiter", "BtnAufgeben"}) {
+        const QWidget *control = form.findChild<QWidget *>(QLatin1String(name));
+        ASSERT_NE(control, nullptr) << name;
+        const QRect box = imFenster(control);
+        EXPECT_TRUE(client->rect().contains(control->geometry())) << punkte << " pt " << name << " outside the client area";
+        EXPECT_FALSE(box.intersects(statusBar)) << punkte << " pt " << name << " under the status bar";
+        for (const QRect &anderes : belegt)
+            EXPECT_FALSE(box.intersects(anderes)) << punkte << " pt " << name << " overlaps another control";
+        belegt.push_back(box);
+        if (auto *button = qobject_cast<const QPushButton *>(control))
+            pruefeSchalter(button, 187, punkte);
+    }
+    for (const QLabel *panel : form.statusBar()->findChildren<QLabel *>()) {
+        if (panel->text().isEmpty())
+            continue;
+        const int braucht = panel->fontMetrics().horizontalAdvance(panel->text()) + 2 * panel->frameWidth();
+        if (!panel->text().startsWith(QStringLiteral("Mit "))) { // the long status text may be shortened
+            EXPECT_GE(panel->width(), braucht) << punkte << " pt " << panel->text().toStdString();
+        }
+        pruefeImFenster(panel, punkte);
+    }
+}
+
+// The list shows all 19 colours whenever they fit on the screen, else it scrolls; the dialog never
+// outgrows the work area and both buttons stay inside it.
+TEST_P(Schriftgroessen, BackgroundDialogShowsAllColoursOrScrolls)
+{
+    const int punkte = GetParam();
+    THintergrundForm form(nullptr, 10);
+    form.SetHintergrundNr(1);
+    form.SchriftartZuweisen(arial(punkte), 0x00FFFFFF);
+    form.show();
+
+    EXPECT_LE(form.frameGeometry().height(), arbeitsflaeche().height()) << punkte << " pt";
+    EXPECT_LE(form.frameGeometry().width(), arbeitsflaeche().width()) << punkte << " pt";
+    auto *liste = form.findChild<QListWidget *>();
+    ASSERT_NE(liste, nullptr);
+    const int alle = 19 * liste->sizeHintForRow(0) + 2 * liste->frameWidth();
+    if (alle + 200 < arbeitsflaeche().height()) {
+        EXPECT_GE(liste->height(), alle) << punkte << " pt: not all 19 colours show";
+        EXPECT_LE(liste->visualItemRect(liste->item(18)).bottom(), liste->viewport()->height()) << punkte << " pt";
+    }
+    for (const QPushButton *button : form.findChildren<QPushButton *>()) {
+        pruefeImFenster(button, punkte);
+        EXPECT_GE(button->width(), braucht(button)) << punkte << " pt";
+    }
+}
+
+// The chooser's buttons are at least 125 wide and as wide as their text; the form fits the screen.
+TEST_P(Schriftgroessen, ChooserFitsAndKeepsItsButtons)
+{
+    const int punkte = GetParam();
+    TDdForm form(programm.filePath(QStringLiteral("Daten")), boxen);
+    form.SchriftartZuweisen(arial(punkte), 0x00FFFFFF);
+    form.show();
+
+    EXPECT_LE(form.frameGeometry().width(), arbeitsflaeche().width()) << punkte << " pt";
+    EXPECT_LE(form.frameGeometry().height(), arbeitsflaeche().height()) << punkte << " pt";
+    for (const QPushButton *button : form.findChildren<QPushButton *>()) {
+        pruefeSchalter(button, 125, punkte);
+        pruefeImFenster(button, punkte);
+    }
+    form.hide();
+}
+
+INSTANTIATE_TEST_SUITE_P(Punkte, Schriftgroessen, ::testing::ValuesIn(Groessen),
+                         [](const ::testing::TestParamInfo<int> &info) { return std::to_string(info.param) + "pt"; });
+
+} // namespace
+
+namespace {
+
+class UnbrauchbareGroesse : public ::testing::TestWithParam<std::int32_t> {
+protected:
+    QTemporaryDir programm;
+    QTemporaryDir config;
+    platform::UserStore store{config.path().toStdU16String()};
+    MessageBoxes boxen{nullptr};
+};
+
+// A stored size in which the window cannot show its controls reads as the default 14 points: the
+// window is arranged with sane sizes, and the other values are still applied.
+TEST_P(UnbrauchbareGroesse, ReadsAsTheDefault)
+{
+    {
+        auto key = store.openKey(Einstellungen::Schluessel, true);
+        key->writeInteger(u"FontSize", GetParam());
+        key->writeInteger(u"HintColor", 14);
+    }
+    TForm1 form(programm.path(), store, boxen, nullptr);
+    form.show();
+    QCoreApplication::processEvents();
+
+    const auto *memo = form.findChild<QPlainTextEdit *>(QStringLiteral("Memo1"));
+    ASSERT_NE(memo, nullptr);
+    EXPECT_EQ(memo->font().pointSize(), 14);
+    EXPECT_EQ(form.HintergrundNr(), 14) << "the values after the size are read";
+    EXPECT_TRUE(arbeitsflaeche().contains(form.frameGeometry()));
+    for (const auto *button : form.findChildren<QPushButton *>()) {
+        EXPECT_GT(button->height(), 0);
+        EXPECT_TRUE(form.centralWidget()->rect().contains(button->geometry())) << button->text().toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Gespeichert, UnbrauchbareGroesse, ::testing::Values(2147483647, 100000, 400));
+
+// A dialog opens centred over the main window the first time it is shown; later showings stand
+// where its own placing puts it, centred on the screen.
+TEST(DialogPlatz, FirstShowingCentredOverTheMainWindow)
+{
+    QWidget hauptfenster;
+    hauptfenster.setGeometry(40, 60, 600, 400);
+    hauptfenster.show();
+    THintergrundForm form(&hauptfenster, 10);
+    form.SetHintergrundNr(1);
+    form.SchriftartZuweisen(arial(14), 0x00FFFFFF);
+
+    form.show();
+    const QRect ueber = hauptfenster.frameGeometry();
+    EXPECT_EQ(form.frameGeometry().center().x(), ueber.center().x()) << "first showing";
+    EXPECT_GE(form.frameGeometry().top(), arbeitsflaeche().top());
+    form.hide();
+
+    form.show();
+    const QRect bildschirm = QGuiApplication::primaryScreen()->geometry();
+    EXPECT_EQ(form.frameGeometry().left(), std::max(0, (bildschirm.width() - form.frameGeometry().width()) / 2 - 1))
+        << "second showing";
+    form.hide();
+}
+
+} // namespace
