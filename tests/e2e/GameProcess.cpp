@@ -141,6 +141,12 @@ testing::AssertionResult GameProcess::prepareFolder()
         }
     }
 
+    for (const auto &[name, content] : m_setup.files) {
+        QFile file(programDir.filePath(name));
+        if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
+            return testing::AssertionFailure() << "cannot write " << qPrintable(file.fileName());
+    }
+
     if (!m_setup.settings.empty()) {
         const QDir key(settingsFolder());
         if (!key.mkpath(QStringLiteral(".")))
@@ -335,9 +341,10 @@ testing::AssertionResult GameProcess::click(const QPoint &at)
     return testing::AssertionSuccess();
 }
 
-testing::AssertionResult GameProcess::type(const QString &text)
+testing::AssertionResult GameProcess::type(const QString &text, int delayMs)
 {
-    if (!runTool(QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("--clearmodifiers"), text}))
+    if (!runTool(QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("--clearmodifiers"),
+                                             QStringLiteral("--delay"), QString::number(delayMs), text}))
         return testing::AssertionFailure() << "xdotool type " << qPrintable(text) << " failed";
     return testing::AssertionSuccess();
 }
