@@ -4,8 +4,12 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QMetaObject>
+#include <QScopeGuard>
 
+#include <condition_variable>
 #include <memory>
+#include <mutex>
+#include <type_traits>
 
 namespace {
 
@@ -29,20 +33,50 @@ QString Trim(const QString &AText)
     return AText.mid(anfang, ende - anfang);
 }
 
-// Runs AHandler on AWnd's thread and waits for its result, as a window message that is sent.
-template <typename Handler>
-auto Senden(QObject *AWnd, Handler AHandler)
+// The lock of every hand-over. The handler takes it before it reads anything the sender posted,
+// so it must be reachable without reading that: one for the program.
+std::mutex &SendeSperre()
 {
-    using Ergebnis = decltype(AHandler());
+    static std::mutex sperre;
+    return sperre;
+}
+
+// Runs AHandler on AWnd's thread and waits until it has run, as a window message that is sent.
+// The wait is on a lock of our own rather than inside Qt (Qt::BlockingQueuedConnection), so that
+// ThreadSanitizer, which cannot look into Qt, sees every step of the hand-over.
+template <typename Handler>
+auto Senden(QObject *AWnd, const Handler &AHandler)
+{
+    using Ergebnis = std::invoke_result_t<const Handler &>;
     if (AWnd->thread() == QThread::currentThread())
         return AHandler();
-    if constexpr (std::is_void_v<Ergebnis>) {
-        QMetaObject::invokeMethod(AWnd, std::move(AHandler), Qt::BlockingQueuedConnection);
-    } else {
-        Ergebnis ergebnis{};
-        QMetaObject::invokeMethod(AWnd, std::move(AHandler), Qt::BlockingQueuedConnection, &ergebnis);
-        return ergebnis;
-    }
+    struct Uebergabe {
+        std::condition_variable Erledigt;
+        bool Fertig = false;
+        std::conditional_t<std::is_void_v<Ergebnis>, bool, Ergebnis> Wert{};
+    } uebergabe;
+    std::unique_lock sperre(SendeSperre());
+    // Posted under the lock: the handler starts only once this thread waits, and everything this
+    // thread did before is visible to it.
+    QMetaObject::invokeMethod(AWnd, [&uebergabe, &AHandler] {
+        { const std::lock_guard begonnen(SendeSperre()); }
+        // Also when the handler ends by an error, the sender goes on.
+        const auto fertig = qScopeGuard([&uebergabe] {
+            const std::lock_guard erledigt(SendeSperre());
+            uebergabe.Fertig = true;
+            uebergabe.Erledigt.notify_one();
+        });
+        if constexpr (std::is_void_v<Ergebnis>) {
+            AHandler();
+        } else {
+            auto ergebnis = AHandler();
+            const std::lock_guard erledigt(SendeSperre());
+            uebergabe.Wert = std::move(ergebnis);
+        }
+    }, Qt::QueuedConnection);
+    uebergabe.Erledigt.wait(sperre, [&uebergabe] { return uebergabe.Fertig; });
+    if constexpr (!std::is_void_v<Ergebnis>)
+        return uebergabe.Wert;
 }
 
 struct TWertFeld {
