@@ -1,7 +1,8 @@
 // bench_handoff_probe GAME [RUNS] [IDLE_SECONDS]: what one running copy costs and how fast a second
 // start reaches it, on the X display in DISPLAY with a window manager.
 //  - hand-off latency: from starting a second copy to the running copy's main window being the
-//    active window again (it is minimised before each run), p50 and p95 over RUNS (default 20);
+//    active window again, p50 and p95 over RUNS (default 20) with the game minimised before each
+//    run, and as many with the game covered by another window (the probe's own);
 //  - the second copy's own run time, from its start to its end, and the CPU time it used (user
 //    and system; on a loaded machine the run time is mostly waiting for a core), p50 and p95;
 //  - the CPU the idle running copy uses over IDLE_SECONDS (default 30) while its watcher polls,
@@ -20,6 +21,7 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <sstream>
 #include <spawn.h>
 #include <string>
@@ -89,6 +91,26 @@ public:
         xcb_window_t window = 0;
         xcb_ewmh_get_active_window_reply(&m_ewmh, xcb_ewmh_get_active_window(&m_ewmh, m_screen), &window, nullptr);
         return window;
+    }
+
+    // A plain window of the probe's own over the whole screen, mapped.
+    xcb_window_t cover()
+    {
+        const xcb_screen_t *screen = m_ewmh.screens[m_screen];
+        const xcb_window_t window = xcb_generate_id(m_c);
+        xcb_create_window(m_c, XCB_COPY_FROM_PARENT, window, screen->root, 0, 0, screen->width_in_pixels,
+                          screen->height_in_pixels, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, 0, nullptr);
+        xcb_map_window(m_c, window);
+        xcb_flush(m_c);
+        return window;
+    }
+
+    // Asks the window manager to activate the window, as a pager would.
+    void activate(xcb_window_t window)
+    {
+        xcb_ewmh_request_change_active_window(&m_ewmh, m_screen, window, XCB_EWMH_CLIENT_SOURCE_TYPE_OTHER,
+                                              XCB_CURRENT_TIME, XCB_WINDOW_NONE);
+        xcb_flush(m_c);
     }
 
     // Asks the window manager to minimise the window, as its title bar button would (ICCCM).
@@ -162,13 +184,17 @@ int main(int argc, char **argv)
     const long after = cpuTicks(first);
     const double idlePercent = 100.0 * double(after - before) / double(::sysconf(_SC_CLK_TCK) * idleSeconds);
 
-    std::vector<double> latencies;
     std::vector<double> runTimes;
     std::vector<double> cpuTimes;
-    for (int i = 0; i < runs; ++i) {
-        display.minimise(xcb_window_t(window));
+    std::mt19937 random(std::random_device{}());
+    std::uniform_int_distribution<int> phase(0, 99);
+    // One second start; its latency, after `hide` has taken the focus from the game.
+    const auto secondStart = [&](const auto &hide) {
+        hide();
         if (!waitFor([&] { return display.active() != window; }))
-            Display::fail("the game's window could not be minimised");
+            Display::fail("the game's window could not be hidden");
+        // At a random moment of the watcher's 100 ms round, not in step with it.
+        std::this_thread::sleep_for(std::chrono::milliseconds(phase(random)));
         const auto start = Clock::now();
         const pid_t second = spawn(game);
         if (second < 0)
@@ -194,17 +220,26 @@ int main(int argc, char **argv)
         });
         if (!ended || !front)
             Display::fail("a second start did not bring the game back, or did not end");
-        latencies.push_back(Ms(frontAt - start).count());
         runTimes.push_back(Ms(endedAt - start).count());
-    }
+        return Ms(frontAt - start).count();
+    };
+
+    std::vector<double> minimised;
+    for (int i = 0; i < runs; ++i)
+        minimised.push_back(secondStart([&] { display.minimise(xcb_window_t(window)); }));
+    const xcb_window_t cover = display.cover();
+    std::vector<double> covered;
+    for (int i = 0; i < runs; ++i)
+        covered.push_back(secondStart([&] { display.activate(cover); }));
 
     ::kill(first, SIGTERM);
     ::waitpid(first, nullptr, 0);
     std::string cleanup = std::string("rm -rf '") + config + "'";
     (void)!std::system(cleanup.c_str());
 
-    std::printf("hand-off latency: p50 %.1f ms, p95 %.1f ms (%d second starts, game minimised)\n",
-                percentile(latencies, 0.5), percentile(latencies, 0.95), runs);
+    for (const auto &[what, latencies] : {std::pair("minimised", &minimised), std::pair("covered", &covered)})
+        std::printf("hand-off latency, game %s: p50 %.1f ms, p95 %.1f ms (%d second starts)\n", what,
+                    percentile(*latencies, 0.5), percentile(*latencies, 0.95), runs);
     std::printf("second copy run time: p50 %.1f ms, p95 %.1f ms; its CPU time: p50 %.1f ms, p95 %.1f ms\n",
                 percentile(runTimes, 0.5), percentile(runTimes, 0.95), percentile(cpuTimes, 0.5),
                 percentile(cpuTimes, 0.95));
