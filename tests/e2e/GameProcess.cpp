@@ -384,11 +384,12 @@ testing::AssertionResult GameProcess::waitForMainWindow()
                          [this](const ActiveWindow &w) { return w.id == m_mainWindow; });
 }
 
-testing::AssertionResult GameProcess::waitForBox()
+testing::AssertionResult GameProcess::waitForBox(const QString &notThis)
 {
     return waitForWindow(QStringLiteral("a message box of the program to have the focus"),
-                         [this](const ActiveWindow &w) {
-                             return w.pid == m_pid && w.id != m_mainWindow && w.name == m_mainTitle;
+                         [this, &notThis](const ActiveWindow &w) {
+                             return w.pid == m_pid && w.id != m_mainWindow && w.id != notThis &&
+                                    w.name == m_mainTitle;
                          });
 }
 

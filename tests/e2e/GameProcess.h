@@ -81,8 +81,11 @@ public:
     // Waits until the focused window is the program's main window.
     testing::AssertionResult waitForMainWindow();
     // Waits until the focused window is a message box of the program: another window than the main
-    // window under the same title. (A dialog that is about to open a box does not count.)
-    testing::AssertionResult waitForBox();
+    // window under the same title. (A dialog that is about to open a box does not count.) With
+    // `notThis`, that box does not count either.
+    testing::AssertionResult waitForBox(const QString &notThis = QString());
+    // The id of the window that has the focus now, if it is on the screen.
+    QString focusedWindow() const { return activeWindow().id; }
     // Waits until the focused window is the program's dialog with the title `name`.
     testing::AssertionResult waitForDialog(const QString &name);
 

@@ -187,12 +187,13 @@ TEST_F(InstanceTest, CloseRequestWhileABoxIsOpen)
     ASSERT_TRUE(game().expect(input(true)));
     ASSERT_TRUE(game().key(QStringLiteral("ctrl+n"))); // "Neu" during a game asks first
     ASSERT_TRUE(game().waitForBox());
+    const QString neuBox = game().focusedWindow();
     const int boxes = int(linesStartingWith(game().trace(), QStringLiteral("box\t")).size());
 
     ASSERT_TRUE(game().postRequest(QStringLiteral("ProgramClose")));
     ASSERT_TRUE(game().expect(box(CloseQuery)));
     EXPECT_EQ(linesStartingWith(game().trace(), QStringLiteral("box\t")).size(), boxes + 1);
-    ASSERT_TRUE(game().waitForBox());
+    ASSERT_TRUE(game().waitForBox(neuBox));
     ASSERT_TRUE(game().key(QStringLiteral("Return")));
     EXPECT_TRUE(game().expectCleanExit());
 }
