@@ -1,6 +1,7 @@
 // The main window: controls, menu and wiring; the window side of the game's effects.
 #include "Haupt.h"
 
+#include "BringFormsToFront.h"
 #include "DatDatF.h"
 #include "Einstellungen.h"
 #include "KoHintergrund.h"
@@ -296,11 +297,26 @@ void TForm1::closeEvent(QCloseEvent *AEvent)
     }
     IsClosing = true;
     AEvent->accept();
+    // The program ends with its main window, also when a close request from outside arrived while
+    // one of its message boxes was open: that box's loop ends too.
+    QCoreApplication::quit();
 }
 
 void TForm1::MenuSpielBeendenClick()
 {
     close();
+}
+
+void TForm1::WMProgramClose()
+{
+    // Once the window has closed there is nothing left to click.
+    if (!IsClosing)
+        MenuSpielBeenden->trigger();
+}
+
+void TForm1::WMProgramSetFocus()
+{
+    BringFormsToFront();
 }
 
 void TForm1::resizeEvent(QResizeEvent *AEvent)
