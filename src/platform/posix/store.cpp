@@ -268,7 +268,10 @@ private:
             return StoreError::Unreadable;
         if (*type != wanted)
             return StoreError::WrongType;
-        return content.value().substr(wanted == ValueType::String ? kStringTag.size() : kIntegerTag.size());
+        std::string data = content.value().substr(wanted == ValueType::String ? kStringTag.size() : kIntegerTag.size());
+        if (data.size() > kMaxValueData)
+            return StoreError::Unreadable;
+        return data;
     }
 
     StoreResult<std::string> read(std::u16string_view name) const
