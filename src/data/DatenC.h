@@ -25,8 +25,9 @@ class TDaten {
 public:
     static constexpr QChar Trenner = u'\v';       // between word and hint
     static constexpr int MaxRecordBytes = 255;     // a length byte holds no more
-    // Far beyond any word list a person writes (a million entries), and still readable at once.
-    static constexpr qint64 MaxDateiBytes = 64 * 1024 * 1024;
+    // Room for a quarter of a million words with their hints, far beyond any list a person writes.
+    // A file of nothing but empty records is the worst case in memory: one entry a byte, 400 MB.
+    static constexpr qint64 MaxDateiBytes = 16 * 1024 * 1024;
     static constexpr int MaxDateiNameLaenge = 259; // longer names are refused with error 3
     static constexpr int IoFehlerUngueltigerName = 3;
     static constexpr int IoFehlerLesen = 100;

@@ -77,13 +77,16 @@ FileResult<FileHandle> openRegularFile(const std::string &path, Links links, std
 
 std::optional<FileFailure> readToEnd(const FileHandle &file, std::uint64_t maxBytes, std::string &content)
 {
+    // One byte more than the file holds, so that its end (or its growth) shows in the first read.
     struct stat info {};
-    if (::fstat(file.get(), &info) == 0 && info.st_size > 0)
-        content.reserve(content.size() + static_cast<std::size_t>(std::min<std::uint64_t>(info.st_size, maxBytes)));
+    const std::uint64_t size = ::fstat(file.get(), &info) == 0 && info.st_size > 0 ? info.st_size : 0;
+    std::size_t chunk = static_cast<std::size_t>(std::min<std::uint64_t>(size, maxBytes)) + 1;
     const std::size_t start = content.size();
-    char buffer[65536];
     for (;;) {
-        const ssize_t n = ::read(file.get(), buffer, sizeof buffer);
+        const std::size_t used = content.size();
+        content.resize(used + chunk);
+        const ssize_t n = ::read(file.get(), content.data() + used, chunk);
+        content.resize(used + static_cast<std::size_t>(std::max<ssize_t>(n, 0)));
         if (n == 0)
             return std::nullopt;
         if (n < 0) {
@@ -91,9 +94,9 @@ std::optional<FileFailure> readToEnd(const FileHandle &file, std::uint64_t maxBy
                 continue;
             return FileFailure{FileError::Failed, errno};
         }
-        if (content.size() - start + static_cast<std::size_t>(n) > maxBytes)
+        if (content.size() - start > maxBytes)
             return FileFailure{FileError::TooLarge};
-        content.append(buffer, static_cast<std::size_t>(n));
+        chunk = std::max<std::size_t>(chunk, 64 * 1024);
     }
 }
 
