@@ -46,7 +46,27 @@ unsigned char encodeChar(char16_t c)
     return 0;
 }
 
+// The Windows-1252 byte of c before the repair, or 0 when c is not a Windows-1252 character.
+unsigned char cp1252Byte(char16_t c)
+{
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
+        return static_cast<unsigned char>(c);
+    for (int b = 0x80; b < 0xA0; ++b) {
+        if (kCp1252High[b - 0x80] == c)
+            return static_cast<unsigned char>(b);
+    }
+    return 0;
+}
+
 } // namespace
+
+std::optional<QChar> readsBackAs(QChar c)
+{
+    const unsigned char byte = cp1252Byte(c.unicode());
+    if (byte == 0 || kDecode[byte] == c.unicode())
+        return std::nullopt;
+    return QChar(kDecode[byte]);
+}
 
 QString decode(QByteArrayView bytes)
 {

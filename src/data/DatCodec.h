@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringView>
 
+#include <optional>
+
 namespace DatCodec {
 
 // Decodes record text (no zero bytes) through a 256-entry table that already holds the umlaut
@@ -15,6 +17,10 @@ QString decode(QByteArrayView bytes);
 // that writing and reading a text gives the same text. That rules out everything outside
 // Windows-1252, NUL (it ends a record on reading) and the seven characters the repair replaces.
 bool canEncode(QChar c);
+
+// The character that c's Windows-1252 byte reads back as when that is another one (one of the
+// seven the umlaut repair replaces: á reads back as ß); nullopt for every other character.
+std::optional<QChar> readsBackAs(QChar c);
 
 // Index of the first character that canEncode refuses, or -1 when the whole text can be written.
 qsizetype firstUnencodable(QStringView text);

@@ -4,8 +4,8 @@
 #include "DatCodec.h"
 #include "ResConst.h"
 #include "filename.h"
+#include "regular_file.h"
 
-#include <QFileInfo>
 #include <QSaveFile>
 
 #include <cstring>
@@ -58,16 +58,23 @@ void TDaten::Reload()
     FTitel.clear();
     FDaten.clear();
 
-    if (!QFileInfo(FFileName).isFile())
-        return;
-    if (!F.open(QIODevice::ReadOnly))
+    // A FIFO, a device or a huge file under a data file's name is a file that cannot be read as a
+    // word list, never one to wait on.
+    platform::FileResult<platform::FileHandle> datei =
+        platform::openRegularFile(QFile::encodeName(FFileName).toStdString(), platform::Links::Follow, MaxDateiBytes);
+    if (!datei.ok()) {
+        const platform::FileError fehler = datei.failure().error;
+        if (fehler == platform::FileError::Missing || fehler == platform::FileError::Folder)
+            return;
         throw EInOutError(IoFehlerNichtOffen);
-    FIsOpen = true;
+    }
 
     // One read for the whole file; a read error keeps the records read before it.
-    const QByteArray inhalt = F.readAll();
-    DatenEinlesen(inhalt);
-    if (F.error() != QFileDevice::NoError)
+    std::string inhalt;
+    const std::optional<platform::FileFailure> lesefehler = platform::readToEnd(datei.value(), MaxDateiBytes, inhalt);
+    FIsOpen = F.open(datei.value().release(), QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
+    DatenEinlesen(QByteArrayView(inhalt.data(), static_cast<qsizetype>(inhalt.size())));
+    if (lesefehler)
         throw EInOutError(IoFehlerLesen);
 }
 

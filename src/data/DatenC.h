@@ -25,6 +25,9 @@ class TDaten {
 public:
     static constexpr QChar Trenner = u'\v';       // between word and hint
     static constexpr int MaxRecordBytes = 255;     // a length byte holds no more
+    // Room for a quarter of a million words with their hints, far beyond any list a person writes.
+    // A file of nothing but empty records is the worst case in memory: one entry a byte, 400 MB.
+    static constexpr qint64 MaxDateiBytes = 16 * 1024 * 1024;
     static constexpr int IoFehlerUngueltigerName = 3;
     static constexpr int IoFehlerLesen = 100;
     static constexpr int IoFehlerSchreiben = 101;
@@ -36,7 +39,9 @@ public:
     TDaten(const TDaten &) = delete;
     TDaten &operator=(const TDaten &) = delete;
 
-    // Reads the file named by FileName; a missing file leaves the data set empty, not in error.
+    // Reads the file named by FileName; a missing file (or a folder) leaves the data set empty, not
+    // in error. Anything else that is no regular file, or a file over MaxDateiBytes, cannot be
+    // opened for reading: I/O error 103.
     void Reload();
     // Writes title and entries. Every record is checked first: a character that cannot be read
     // back unchanged, or a record over 255 bytes, sets the error flag and leaves the file as it

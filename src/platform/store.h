@@ -6,7 +6,10 @@
 // Key paths are split at '\' (a leading '\' changes nothing: every path starts at the user's
 // root). Key and value names must not be empty, "." or "..", nor hold '/' or NUL, nor start with
 // ".~" (the store's temporary files); names are case-sensitive, and a value cannot share its name
-// with a subkey of the same key. Nothing here throws; failures come back as results.
+// with a subkey of the same key. A text value holds at most 1 MiB as UTF-8; a longer one is
+// refused. Whatever else lies under a value's name (a FIFO, a device, a link, a huge file) is a
+// value that cannot be fetched: it is never waited on and never read whole. Nothing here throws;
+// failures come back as results.
 #pragma once
 
 #include <cstdint>

@@ -11,6 +11,8 @@
 #include <QRegularExpression>
 #include <QThread>
 
+#include <sys/stat.h>
+
 namespace {
 
 constexpr int PollMs = 30;
@@ -158,6 +160,15 @@ testing::AssertionResult GameProcess::prepareFolder()
             QFile value(key.filePath(name));
             if (!value.open(QIODevice::WriteOnly) || value.write(content) != content.size())
                 return testing::AssertionFailure() << "cannot write the value " << qPrintable(value.fileName());
+        }
+    }
+    if (!m_setup.fifoSettings.empty()) {
+        const QDir key(settingsFolder());
+        if (!key.mkpath(QStringLiteral(".")))
+            return testing::AssertionFailure() << "cannot create " << qPrintable(key.path());
+        for (const QString &name : m_setup.fifoSettings) {
+            if (::mkfifo(QFile::encodeName(key.filePath(name)).constData(), 0600) != 0)
+                return testing::AssertionFailure() << "cannot make the FIFO " << qPrintable(key.filePath(name));
         }
     }
 
@@ -499,6 +510,10 @@ QMap<QString, QByteArray> GameProcess::storedSettings() const
     QMap<QString, QByteArray> values;
     const QDir key(settingsFolder());
     for (const QFileInfo &entry : key.entryInfoList(QDir::Files | QDir::Hidden | QDir::System)) {
+        if (!entry.isFile()) {
+            values.insert(entry.fileName(), QByteArray("(no regular file)"));
+            continue;
+        }
         QFile value(entry.filePath());
         values.insert(entry.fileName(), value.open(QIODevice::ReadOnly) ? value.readAll() : QByteArray("(unreadable)"));
     }

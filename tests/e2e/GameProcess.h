@@ -36,6 +36,8 @@ struct GameSetup {
     // Value files put into the settings key Software/Lexomat before the first start, as the store
     // writes them: name and whole content, e.g. {"HintColor", "REG_DWORD\n14"}.
     std::vector<std::pair<QString, QByteArray>> settings{};
+    // Names in that key that are FIFOs instead of value files (nothing is ever written into them).
+    std::vector<QString> fifoSettings{};
     // The text of an error box the program shows before its main window; start() expects it in the
     // trace and answers it with Enter.
     std::optional<QString> startupBox{};
@@ -111,7 +113,8 @@ public:
 
     // The folder of the settings key Software/Lexomat under the program's XDG_CONFIG_HOME.
     QString settingsFolder() const;
-    // Every file in that folder, name to whole content; empty when there is none or no folder.
+    // Every file in that folder, name to whole content ("(no regular file)" for a FIFO and the like);
+    // empty when there is none or no folder.
     QMap<QString, QByteArray> storedSettings() const;
 
     // The program's standard output and error so far.

@@ -97,6 +97,19 @@ TEST_F(StoreContract, TextsComeBackExactly)
     }
 }
 
+// A text holds at most 1 MiB as UTF-8: one more byte is refused and leaves the old value.
+TEST_F(StoreContract, TextsOverOneMebibyteAreRefused)
+{
+    const auto key = createKey();
+    ASSERT_NE(key, nullptr);
+    const std::u16string mebibyte(1 << 20, u'a');
+    ASSERT_TRUE(key->writeString(u"Grenze", mebibyte));
+    EXPECT_TRUE(outcome(key->readString(u"Grenze")) == Text(mebibyte));
+    EXPECT_FALSE(key->writeString(u"Grenze", mebibyte + u'b'));
+    EXPECT_FALSE(key->writeString(u"Grenze", std::u16string((1 << 19) + 1, u'ä'))) << "counted in UTF-8 bytes";
+    EXPECT_TRUE(outcome(key->readString(u"Grenze")) == Text(mebibyte)) << "the old value stays";
+}
+
 // A 32-bit integer comes back exactly, at both ends of its range too.
 TEST_F(StoreContract, IntegersComeBackExactly)
 {

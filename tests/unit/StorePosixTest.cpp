@@ -11,7 +11,11 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <cstring>
+#include <functional>
 #include <sched.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/inotify.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -150,6 +154,88 @@ TEST_F(StorePosix, TemporaryFilesAreHiddenAndOnlyDeadWritersAreCleanedUp)
         EXPECT_EQ(store.deleteKey(kKey), c.deletable);
         EXPECT_EQ(entries(folder), c.deletable ? std::vector<std::string>{} : std::vector<std::string>{c.file});
         std::filesystem::remove_all(folder);
+    }
+}
+
+// A write removes the temporary files that killed writers left in its key, and only those.
+TEST_F(StorePosix, AWriteRemovesTheTemporaryFilesOfDeadWriters)
+{
+    const auto key = store.openKey(kKey, true);
+    ASSERT_NE(key, nullptr);
+    const std::string dead = std::to_string(deadPid());
+    const std::string self = std::to_string(::getpid());
+    const std::vector<std::string> kept = {".~" + self + ".7", ".~x"};
+    for (const std::string &file : {".~" + dead + ".0", ".~" + dead + ".1", ".~" + dead, kept[0], kept[1]})
+        ASSERT_TRUE(writeRaw(folder + '/' + file, "REG_SZ\nhalb"));
+    ASSERT_TRUE(key->writeInteger(u"Wert", 1));
+    std::vector<std::string> expected = kept;
+    expected.push_back("Wert");
+    EXPECT_THAT(entries(folder), UnorderedElementsAreArray(expected));
+}
+
+// Whatever lies in place of a value's file, a read ends at once: a folder is a subkey, so no value
+// is there; anything else that is not a regular file, and a file too large for a value, is a value
+// that cannot be fetched (a text one byte too long still shows its type, as other damaged values
+// do). Each lets a write replace it, except the folder, which stays a subkey. The reads run in a
+// child, so that a read that blocks fails the test instead of hanging it.
+TEST_F(StorePosix, HostileFilesInPlaceOfAValueAreNeverWaitedOnNorReadWhole)
+{
+    const auto key = store.openKey(kKey, true);
+    ASSERT_NE(key, nullptr);
+    const std::string huge = folder + "/Riesig";
+    const std::string value = folder + "/Wert";
+    const struct {
+        const char *label;
+        std::function<bool()> plant;
+        StoreError error;
+        storetest::Type type = error;
+        Number number = error;
+    } cases[] = {
+        {"fifo", [&] { return ::mkfifo(value.c_str(), 0600) == 0; }, StoreError::Unreadable},
+        // /dev/zero's kind: a device that never ends.
+        {"endless_device", [&] { return ::mknod(value.c_str(), S_IFCHR | 0600, makedev(1, 5)) == 0; },
+         StoreError::Unreadable},
+        {"link_to_a_fifo",
+         [&] { return ::mkfifo(huge.c_str(), 0600) == 0 && ::symlink(huge.c_str(), value.c_str()) == 0; },
+         StoreError::Unreadable},
+        // Sparse: 4 GiB that take no room on the disk.
+        {"huge_file",
+         [&] { return writeRaw(value, "REG_SZ\n") && ::truncate(value.c_str(), 4LL << 30) == 0; },
+         StoreError::Unreadable},
+        {"one_byte_too_large",
+         [&] { return writeRaw(value, "REG_SZ\n" + std::string((1 << 20) + 1, 'a')); }, StoreError::Unreadable,
+         platform::ValueType::String, StoreError::WrongType},
+        {"folder", [&] { return ::mkdir(value.c_str(), 0700) == 0; }, StoreError::Missing},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.label);
+        std::filesystem::remove_all(folder);
+        ASSERT_NE(store.openKey(kKey, true), nullptr);
+        if (!c.plant()) {
+            ADD_FAILURE() << "could not plant it: " << std::strerror(errno);
+            continue;
+        }
+        Children children;
+        const pid_t reader = children.spawn([&] {
+            const bool listed = !key->valueNames().empty();
+            const bool exists = key->valueExists(u"Wert");
+            const bool expected = c.error == StoreError::Unreadable;
+            return listed == expected && exists == expected &&
+                           outcome(key->readString(u"Wert")) == Text(c.error) &&
+                           outcome(key->readInteger(u"Wert")) == c.number &&
+                           outcome(key->valueType(u"Wert")) == c.type
+                       ? 0
+                       : 1;
+        });
+        ASSERT_GT(reader, 0);
+        int exitCode = -1;
+        for (int poll = 0; poll < 1000 && !children.ended(reader, &exitCode); ++poll)
+            ::usleep(10000);
+        EXPECT_EQ(exitCode, 0) << "-1: the reads did not end within 10 s; 1: a read gave another outcome";
+        EXPECT_EQ(key->writeInteger(u"Wert", 7), c.error == StoreError::Unreadable);
+        if (c.error == StoreError::Unreadable) {
+            EXPECT_EQ(outcome(key->readInteger(u"Wert")), Number(7));
+        }
     }
 }
 

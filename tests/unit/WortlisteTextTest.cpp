@@ -1,11 +1,20 @@
 // The text form of word lists and the lexomat-dat tool built on it.
 #include "WortlisteText.h"
 
+#include <QDir>
 #include <QProcess>
 #include <QTemporaryDir>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstring>
+#include <functional>
+#include <string_view>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
 namespace {
 
@@ -29,8 +38,14 @@ TEST(ParseWordListText, RefusesBadLinesNamingThem)
     } cases[] = {
         {"Tiere\nHund Bellt\n"_ba, "Zeile 2: kein Tabulator"},
         {"Tiere\nHund\tBellt\tlaut\n"_ba, "Zeile 2: mehr als ein Tabulator"},
-        {"Tiere\nHund\tBellt\nCafé\tá la carte\n"_ba, "Zeile 3: das Zeichen „á“ (U+00E1)"},
-        {"Tiere\nPanda\t熊猫\n"_ba, "Zeile 2: das Zeichen „熊“ (U+718A)"},
+        {"Tiere\nHund\tBellt\nCafé\tá la carte\n"_ba,
+         "Zeile 3: das Zeichen „á“ (U+00E1) lässt sich in einer Datendatei nicht speichern: Lexomat liest sein "
+         "Byte als „ß“"},
+        {"Tiere\n\tŽilina\n"_ba, "Zeile 2: das Zeichen „Ž“ (U+017D) lässt sich in einer Datendatei nicht "
+                                     "speichern: Lexomat liest sein Byte als „Ä“"},
+        {"Tiere\nPanda\t熊猫\n"_ba,
+         "Zeile 2: das Zeichen „熊“ (U+718A) lässt sich in einer Datendatei nicht speichern: es gehört nicht zum "
+         "Zeichensatz Windows-1252"},
         {"Tiere\nLang\t"_ba + QByteArray(251, 'h') + "\n"_ba, "Zeile 2: der Eintrag ist 256 Bytes lang"},
         {"Tiere\nHund\tBel\x0blt\n"_ba, "Zeile 2: enthält das Steuerzeichen U+000B"},
         {"Tiere\nHund\tBe\xC3llt\n"_ba, "Zeile 2: kein gültiger UTF-8-Text"},
@@ -146,6 +161,163 @@ TEST_F(LexomatDat, UnreadableInputsFailWithAMessage)
     const Run usage = run({u"pack"_s});
     EXPECT_EQ(usage.exitCode, 2);
     EXPECT_THAT(usage.err.toStdString(), HasSubstr("lexomat-dat pack LISTE.txt AUS.dat"));
+}
+
+// The kind of a file (lstat, so a link is a link) and its content, to show that nothing changed.
+struct Zustand {
+    mode_t art = 0;
+    QByteArray inhalt;
+    bool operator==(const Zustand &) const = default;
+};
+
+Zustand zustand(const QString &path)
+{
+    struct stat info {};
+    if (::lstat(QFile::encodeName(path).constData(), &info) != 0)
+        return {};
+    QFile file(path);
+    const bool lesbar = S_ISREG(info.st_mode) && file.open(QIODevice::ReadOnly);
+    return {info.st_mode & S_IFMT, lesbar ? file.readAll() : QByteArray()};
+}
+
+// pack writes only to a missing or regular file, also through a symbolic link, as cp does; it
+// never replaces a FIFO, a device or a folder, never overwrites the list it reads (by whatever
+// name), and then changes nothing at all.
+TEST_F(LexomatDat, PackRefusesOutputsThatAreNoRegularFileOrTheListItself)
+{
+    const QByteArray text = "Tiere\nHund\tBellt\n"_ba;
+    const QByteArray packed = "\x05Tiere\x0aHund\x0b" "Bellt"_ba;
+    const QString list = write(u"liste.txt"_s, text);
+    const QString other = write(u"andere.dat"_s, "\x03" "Alt"_ba);
+    const auto native = [](const QString &path) { return QFile::encodeName(path); };
+    const struct {
+        const char *label;
+        std::function<bool(const QString &)> make; // makes the output at the path
+        const char *refusal;                       // nullptr: pack writes
+    } cases[] = {
+        {"fifo", [&](const QString &out) { return ::mkfifo(native(out).constData(), 0666) == 0; },
+         "ist keine gewöhnliche Datei"},
+        {"device", [&](const QString &out) { return ::mknod(native(out).constData(), S_IFCHR | 0600, makedev(1, 3)) == 0; },
+         "ist keine gewöhnliche Datei"},
+        {"folder", [&](const QString &out) { return QDir().mkdir(out); }, "ist ein Ordner"},
+        {"the_list", nullptr, "ist die Wortliste selbst"},
+        {"hard_link_to_the_list", [&](const QString &out) { return ::link(native(list).constData(), native(out).constData()) == 0; },
+         "ist die Wortliste selbst"},
+        {"symlink_to_the_list", [&](const QString &out) { return QFile::link(list, out); }, "ist die Wortliste selbst"},
+        {"dangling_symlink", [&](const QString &out) { return QFile::link(dir.filePath(u"nirgends.dat"_s), out); },
+         "ist eine symbolische Verknüpfung ins Leere"},
+        {"missing", [](const QString &) { return true; }, nullptr},
+        {"regular_file", [&](const QString &out) { return QFile::copy(other, out); }, nullptr},
+        {"symlink_to_a_regular_file", [&](const QString &out) { return QFile::link(other, out); }, nullptr},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.label);
+        const QString out = c.make ? dir.filePath(QString::fromLatin1(c.label)) : list;
+        if (c.make && !c.make(out)) {
+            if (std::string_view(c.label) == "device" && errno == EPERM)
+                continue; // only root may make device nodes
+            ADD_FAILURE() << "could not make the output: " << std::strerror(errno);
+            continue;
+        }
+        const Zustand before = zustand(out);
+        const Run packed_ = run({u"pack"_s, list, out});
+        if (c.refusal) {
+            EXPECT_EQ(packed_.exitCode, 1);
+            EXPECT_THAT(packed_.err.toStdString(), HasSubstr(c.refusal));
+            EXPECT_EQ(zustand(out), before) << "the output was touched";
+        } else {
+            EXPECT_EQ(packed_.exitCode, 0) << packed_.err.toStdString();
+            EXPECT_EQ(zustand(out).art, before.art ? before.art : S_IFREG) << "a link stays a link";
+            EXPECT_EQ(read(out), packed);
+        }
+        EXPECT_EQ(read(list), text) << "the list was touched";
+    }
+    EXPECT_EQ(read(other), packed) << "written through the link";
+}
+
+// Whatever unpack writes, pack turns back into the same data file: entries whose word or hint is
+// empty or blank too. A list the text form cannot hold is refused with the entry or title named.
+TEST_F(LexomatDat, UnpackThenPackGivesTheSameDataFileOrUnpackRefuses)
+{
+    const QByteArray dat = "\x05Tiere\x01\x0b\x03 \x0b \x02" "a\x0b\x02\x0b" "b\x07 W \x0b H "_ba;
+    const Run unpacked = run({u"unpack"_s, write(u"leer.dat"_s, dat)});
+    ASSERT_EQ(unpacked.exitCode, 0) << unpacked.err.toStdString();
+    const QString back = dir.filePath(u"zurueck.dat"_s);
+    const Run packed = run({u"pack"_s, write(u"leer.txt"_s, unpacked.out), back});
+    ASSERT_EQ(packed.exitCode, 0) << packed.err.toStdString();
+    EXPECT_EQ(read(back), dat);
+
+    const struct {
+        const char *label;
+        QByteArray dat;
+        const char *refusal;
+    } refused[] = {
+        {"blank_title", "\x02  \x03" "a\x0b" "b"_ba, "Titel: besteht nur aus Leerzeichen"},
+        {"no_title", ""_ba, "Titel: die Datei hat keinen"},
+        {"entry_without_separator", "\x01T\x03" "a\x0b" "b\x00"_ba, "Eintrag 2: kein Trennzeichen"},
+    };
+    for (const auto &c : refused) {
+        SCOPED_TRACE(c.label);
+        const Run run_ = run({u"unpack"_s, write(u"x.dat"_s, c.dat)});
+        EXPECT_EQ(run_.exitCode, 1);
+        EXPECT_THAT(run_.err.toStdString(), HasSubstr(c.refusal));
+    }
+}
+
+// A data file that ends inside a record is named in a warning by unpack and dump; unpack still
+// writes what it read but fails, dump shows it with "error": true.
+TEST_F(LexomatDat, ACutDataFileIsWarnedOf)
+{
+    const struct {
+        const char *label;
+        QByteArray dat;
+        const char *warning;
+    } cases[] = {
+        {"entry", "\x01T\x03" "a\x0b" "b\x0a" "c\x0b" "d"_ba, "Warnung: die Datei endet mitten im Eintrag 2"},
+        {"title", "\x0aTi"_ba, "Warnung: die Datei endet mitten im Titel"},
+        {"before_the_title", "\x00\x05"_ba, "Warnung: die Datei endet mitten in einem leeren Datensatz vor dem Titel"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.label);
+        const QString path = write(u"kurz.dat"_s, c.dat);
+        const Run unpacked = run({u"unpack"_s, path});
+        EXPECT_EQ(unpacked.exitCode, 1);
+        EXPECT_THAT(unpacked.err.toStdString(), HasSubstr(c.warning));
+        const Run dumped = run({u"dump"_s, path});
+        EXPECT_EQ(dumped.exitCode, 0);
+        EXPECT_THAT(dumped.err.toStdString(), HasSubstr(c.warning));
+        EXPECT_THAT(dumped.out.toStdString(), HasSubstr("\"error\":true"));
+    }
+    const Run unpacked = run({u"unpack"_s, write(u"kurz.dat"_s, cases[0].dat)});
+    EXPECT_EQ(unpacked.out, "T\na\tb\nc\td\n"_ba) << "what was read is still written";
+}
+
+// Every message is German, the system's too, and names the file.
+TEST_F(LexomatDat, SpeaksGermanAboutFilesItCannotUse)
+{
+    const QString list = write(u"liste.txt"_s, "Tiere\nHund\tBellt\n"_ba);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(dir.filePath(u"fifo.dat"_s)).constData(), 0600), 0);
+    const struct {
+        const char *label;
+        QStringList args;
+        std::string message;
+    } cases[] = {
+        {"missing_list", {u"pack"_s, dir.filePath(u"fehlt.txt"_s), dir.filePath(u"a.dat"_s)},
+         "fehlt.txt: Datei nicht gefunden"},
+        {"folder_as_list", {u"pack"_s, dir.path(), dir.filePath(u"a.dat"_s)}, ": ist ein Ordner"},
+        {"missing_folder", {u"pack"_s, list, dir.filePath(u"fehlt/a.dat"_s)},
+         "die Datei konnte nicht geschrieben werden (der Ordner " + dir.filePath(u"fehlt"_s).toStdString() +
+             " existiert nicht)"},
+        {"dump_of_a_folder", {u"dump"_s, dir.path()}, ": ist ein Ordner"},
+        {"dump_of_a_fifo", {u"dump"_s, dir.filePath(u"fifo.dat"_s)}, "fifo.dat: ist keine gewöhnliche Datei"},
+        {"unpack_of_a_missing_file", {u"unpack"_s, dir.filePath(u"fehlt.dat"_s)}, "fehlt.dat: Datei nicht gefunden"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.label);
+        const Run failed = run(c.args);
+        EXPECT_EQ(failed.exitCode, 1);
+        EXPECT_THAT(failed.err.toStdString(), HasSubstr(c.message));
+    }
 }
 
 } // namespace

@@ -20,8 +20,15 @@ QString recordProblem(QStringView record)
 {
     const qsizetype bad = DatCodec::firstUnencodable(record);
     if (bad >= 0) {
-        return QStringLiteral("das Zeichen \u201E%1\u201C (%2) lässt sich in einer Datendatei nicht speichern")
-            .arg(record[bad], codePoint(record[bad]));
+        const QString refused = QStringLiteral("das Zeichen \u201E%1\u201C (%2) lässt sich in einer Datendatei nicht "
+                                               "speichern: ")
+                                    .arg(record[bad], codePoint(record[bad]));
+        if (const std::optional<QChar> umlaut = DatCodec::readsBackAs(record[bad])) {
+            return refused + QStringLiteral("Lexomat liest sein Byte als \u201E%1\u201C, damit Listen aus DOS ihre "
+                                            "Umlaute behalten")
+                                 .arg(*umlaut);
+        }
+        return refused + QStringLiteral("es gehört nicht zum Zeichensatz Windows-1252");
     }
     if (record.size() > TDaten::MaxRecordBytes) {
         return QStringLiteral("der Eintrag ist %1 Bytes lang, erlaubt sind höchstens %2")
@@ -81,7 +88,9 @@ Checked<WordList> parseWordListText(QByteArrayView utf8)
             result.value.title = line;
             continue;
         }
-        if (line.trimmed().isEmpty())
+        // A line with a TAB is an entry even when word and hint are blank, so that every list
+        // unpack writes packs back the same.
+        if (!line.contains(u'\t') && line.trimmed().isEmpty())
             continue;
 
         const qsizetype tab = line.indexOf(u'\t');
@@ -106,6 +115,12 @@ Checked<WordList> parseWordListText(QByteArrayView utf8)
 Checked<QByteArray> wordListToText(const TDaten &daten)
 {
     Checked<QByteArray> result;
+    if (daten.Titel().trimmed().isEmpty()) {
+        result.error = QStringLiteral("Titel: %1; die Textform verlangt einen Titel")
+                           .arg(daten.Titel().isEmpty() ? QStringLiteral("die Datei hat keinen")
+                                                        : QStringLiteral("besteht nur aus Leerzeichen"));
+        return result;
+    }
     if (const qsizetype c = firstControl(daten.Titel()); c >= 0) {
         result.error = QStringLiteral("Titel: enthält das Steuerzeichen %1, das die Textform nicht halten kann")
                            .arg(codePoint(daten.Titel()[c]));

@@ -22,12 +22,13 @@ struct Checked {
     bool ok() const { return error.isEmpty(); }
 };
 
-// Reads the text form. Refuses a line without a TAB, a character that a data file cannot hold,
-// and a record over 255 bytes.
+// Reads the text form. Skips blank lines without a TAB; refuses any other line without a TAB, a
+// character that a data file cannot hold (saying why), and a record over 255 bytes.
 Checked<WordList> parseWordListText(QByteArrayView utf8);
 
-// Writes the text form of a loaded list. Refuses an entry without a separator or with a
-// character the text form cannot hold (TAB, line break, another control character).
+// Writes the text form of a loaded list, which parseWordListText reads back to the same list.
+// Refuses a blank title, and an entry without a separator or with a character the text form
+// cannot hold (TAB, line break, another control character), naming the entry.
 Checked<QByteArray> wordListToText(const TDaten &daten);
 
 // One JSON object: {"entries": [...], "error": bool, "title": "..."}.

@@ -1,12 +1,17 @@
 // lexomat-dat: shows, packs and unpacks Lexomat's word data files (*.dat).
+#include "Fehlertexte.h"
 #include "WortlisteText.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
 #include <cstdio>
 #include <exception>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -20,8 +25,10 @@ constexpr char kHelp[] =
     "\n"
     "Textform: die erste Zeile ist der Titel, jede weitere nicht leere Zeile ein Wort,\n"
     "ein Tabulator und der Hinweis. Erlaubt sind die Zeichen von Windows-1252 und höchstens\n"
-    "255 Bytes je Eintrag. Bei einem Fehler nennt pack die Zeile und schreibt nichts;\n"
-    "eine vorhandene AUS.dat bleibt dann unverändert.\n"
+    "255 Bytes je Eintrag. Eine Zeile mit Tabulator ist immer ein Eintrag, leere Zeilen\n"
+    "ohne Tabulator werden übersprungen. Bei einem Fehler nennt pack die Zeile und schreibt\n"
+    "nichts; eine vorhandene AUS.dat bleibt dann unverändert. AUS.dat muss fehlen oder eine\n"
+    "gewöhnliche Datei sein (auch über eine symbolische Verknüpfung), nie die Eingabe selbst.\n"
     "\n"
     "Rückgabewert: 0 bei Erfolg, 1 bei einem Fehler, 2 bei falschem Aufruf.\n";
 
@@ -36,11 +43,19 @@ int fail(const QString &message)
     return 1;
 }
 
+std::string nativePath(const QString &path)
+{
+    return QFile::encodeName(path).toStdString();
+}
+
 // A data file that exists, read whole; nullptr (after the message) otherwise.
 std::unique_ptr<TDaten> load(const QString &path)
 {
-    if (!QFileInfo(path).isFile()) {
-        fail(QStringLiteral("%1: Datei nicht gefunden").arg(path));
+    // The game reads a FIFO, a device or a folder under a data file's name as no list or as an I/O
+    // error; here the user learns which it is.
+    if (const auto file = platform::openRegularFile(nativePath(path), platform::Links::Follow, TDaten::MaxDateiBytes);
+        !file.ok()) {
+        fail(QStringLiteral("%1: %2").arg(path, dateiFehler(file.failure())));
         return nullptr;
     }
     try {
@@ -51,12 +66,28 @@ std::unique_ptr<TDaten> load(const QString &path)
     }
 }
 
+// Warns when the file ends inside a record, naming it; true when it did.
+bool warnIfCut(const QString &path, TDaten &daten)
+{
+    if (!daten.IsError())
+        return false;
+    // Reading stops at the cut record: it is the last entry, the title, or an empty record before it.
+    QString where = QStringLiteral("in einem leeren Datensatz vor dem Titel");
+    if (daten.Count() > 0)
+        where = QStringLiteral("im Eintrag %1, der damit unvollständig ist").arg(daten.Count());
+    else if (!daten.Titel().isEmpty())
+        where = QStringLiteral("im Titel, der damit unvollständig ist");
+    fail(QStringLiteral("%1: Warnung: die Datei endet mitten %2").arg(path, where));
+    return true;
+}
+
 int dump(const QString &path)
 {
     const auto daten = load(path);
     if (!daten)
         return 1;
     write(stdout, wordListToJson(*daten));
+    warnIfCut(path, *daten);
     return 0;
 }
 
@@ -65,19 +96,60 @@ int unpack(const QString &path)
     const auto daten = load(path);
     if (!daten)
         return 1;
+    const bool cut = warnIfCut(path, *daten);
     const Checked<QByteArray> text = wordListToText(*daten);
     if (!text.ok())
         return fail(QStringLiteral("%1: %2").arg(path, text.error));
     write(stdout, text.value);
-    return 0;
+    return cut ? 1 : 0;
+}
+
+// Why pack must not write to outPath, or an empty text. Like cp, it writes through a symbolic link
+// to a regular file, but it never replaces a device, a FIFO or a folder with a regular file, and
+// never overwrites the list it reads.
+QString outputProblem(const QString &listPath, const QString &outPath)
+{
+    struct stat out {};
+    if (::stat(nativePath(outPath).c_str(), &out) != 0) {
+        const int error = errno;
+        struct stat link {};
+        if (error == ENOENT && ::lstat(nativePath(outPath).c_str(), &link) == 0)
+            return QStringLiteral("ist eine symbolische Verknüpfung ins Leere");
+        return error == ENOENT ? QString() : systemFehler(error);
+    }
+    if (S_ISDIR(out.st_mode))
+        return systemFehler(EISDIR);
+    if (!S_ISREG(out.st_mode))
+        return QStringLiteral("ist keine gewöhnliche Datei (sondern ein Gerät, eine FIFO oder ein Socket); "
+                              "pack ersetzt sie nicht");
+    struct stat list {};
+    if (::stat(nativePath(listPath).c_str(), &list) == 0 && list.st_dev == out.st_dev && list.st_ino == out.st_ino)
+        return QStringLiteral("ist die Wortliste selbst; pack würde sie überschreiben");
+    return {};
+}
+
+// Why a file cannot be written in its folder, as far as the folder tells.
+QString folderProblem(const QString &outPath)
+{
+    const QString folder = QFileInfo(outPath).absolutePath();
+    if (::access(nativePath(folder).c_str(), W_OK | X_OK) == 0)
+        return {};
+    return errno == ENOENT ? QStringLiteral("der Ordner %1 existiert nicht").arg(folder) : systemFehler(errno);
 }
 
 int pack(const QString &listPath, const QString &outPath)
 {
-    QFile listFile(listPath);
-    if (!listFile.open(QIODevice::ReadOnly))
-        return fail(QStringLiteral("%1: %2").arg(listPath, listFile.errorString()));
-    const Checked<WordList> list = parseWordListText(listFile.readAll());
+    if (const QString problem = outputProblem(listPath, outPath); !problem.isEmpty())
+        return fail(QStringLiteral("%1: %2").arg(outPath, problem));
+
+    // The list comes from the command line and may well be a pipe; only its size is bounded.
+    const platform::FileHandle listFile(::open(nativePath(listPath).c_str(), O_RDONLY | O_CLOEXEC));
+    if (listFile.get() < 0)
+        return fail(QStringLiteral("%1: %2").arg(listPath, systemFehler(errno)));
+    std::string text;
+    if (const auto failure = platform::readToEnd(listFile, 4 * TDaten::MaxDateiBytes, text))
+        return fail(QStringLiteral("%1: %2").arg(listPath, dateiFehler(*failure)));
+    const Checked<WordList> list = parseWordListText(QByteArrayView(text.data(), qsizetype(text.size())));
     if (!list.ok())
         return fail(QStringLiteral("%1: %2").arg(listPath, list.error));
 
@@ -85,8 +157,11 @@ int pack(const QString &listPath, const QString &outPath)
     daten.SetTitel(list.value.title);
     daten.SetDaten(list.value.entries);
     daten.Save();
-    if (daten.IsError())
-        return fail(QStringLiteral("%1: die Datei konnte nicht geschrieben werden").arg(outPath));
+    if (daten.IsError()) {
+        const QString problem = folderProblem(outPath);
+        return fail(QStringLiteral("%1: die Datei konnte nicht geschrieben werden%2")
+                        .arg(outPath, problem.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(problem)));
+    }
     return 0;
 }
 

@@ -2,9 +2,11 @@
 // one folder a key, one file a value. A value file starts with its type on a line of its own,
 // "REG_SZ" (then UTF-8 text) or "REG_DWORD" (then a signed decimal number). Writes go to a
 // temporary file ".~PID.N" in the same folder and are renamed over the value, which is atomic.
-// Folders are private to the user (0700), files 0600.
+// Folders are private to the user (0700), files 0600. Each writer removes the temporary files that
+// killed writers left in the key it writes.
 #include "store.h"
 
+#include "regular_file.h"
 #include "utf.h"
 
 #include <atomic>
@@ -78,33 +80,6 @@ bool makeFolders(const std::string &folder)
     return errno == EEXIST && isDirectory(folder);
 }
 
-// The content of a value file; nullopt with errno ENOENT when there is no such file (a subkey's
-// folder is no value either).
-std::optional<std::string> readFile(const std::string &path)
-{
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
-    if (fd < 0)
-        return std::nullopt;
-    struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        ::close(fd);
-        errno = ENOENT;
-        return std::nullopt;
-    }
-    std::string content;
-    char buffer[4096];
-    ssize_t n = 0;
-    while ((n = ::read(fd, buffer, sizeof buffer)) > 0)
-        content.append(buffer, static_cast<std::size_t>(n));
-    const int failure = errno;
-    ::close(fd);
-    if (n < 0) {
-        errno = failure == ENOENT ? EIO : failure;
-        return std::nullopt;
-    }
-    return content;
-}
-
 // A lock on the folder that holds a key: writers share it while they make the key's folder and
 // put a value in; deleteKey takes it alone, so it never removes a folder a writer is filling.
 class ParentLock {
@@ -156,6 +131,31 @@ bool isStaleTemp(std::string_view name)
     return error == std::errc() && pid > 0 && ::kill(pid, 0) != 0 && errno == ESRCH;
 }
 
+// The most a value's file may hold: the type line and 1 MiB of data, as much as one value of the
+// registry's standard format takes. Anything larger was not written by the store.
+constexpr std::uint64_t kMaxValueData = 1 << 20;
+constexpr std::uint64_t kMaxValueFile = kIntegerTag.size() + kMaxValueData;
+
+// Whether something that is not a folder lies under the name: a value, readable or not (a
+// subkey's folder is no value).
+bool holdsValue(int dirFd, const char *name)
+{
+    struct stat info {};
+    return ::fstatat(dirFd, name, &info, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISDIR(info.st_mode);
+}
+
+// Removes the temporary files of writers that were killed half-way.
+void removeStaleTemps(const std::string &folder)
+{
+    if (DIR *dir = ::opendir(folder.c_str())) {
+        while (const dirent *entry = ::readdir(dir)) {
+            if (isStaleTemp(entry->d_name))
+                ::unlinkat(::dirfd(dir), entry->d_name, 0);
+        }
+        ::closedir(dir);
+    }
+}
+
 class PosixKey final : public StoreKey {
 public:
     explicit PosixKey(std::string folder) : m_folder(std::move(folder)) {}
@@ -163,8 +163,7 @@ public:
     bool valueExists(std::u16string_view name) const override
     {
         const std::optional<std::string> path = valuePath(name);
-        struct stat info {};
-        return path && ::lstat(path->c_str(), &info) == 0 && S_ISREG(info.st_mode);
+        return path && holdsValue(AT_FDCWD, path->c_str());
     }
 
     StoreResult<ValueType> valueType(std::u16string_view name) const override
@@ -207,7 +206,7 @@ public:
     bool writeString(std::u16string_view name, std::u16string_view value) override
     {
         const std::optional<std::string> text = toUtf8(value);
-        return text && write(name, std::string(kStringTag) + *text);
+        return text && text->size() <= kMaxValueData && write(name, std::string(kStringTag) + *text);
     }
 
     bool writeInteger(std::u16string_view name, std::int32_t value) override
@@ -231,8 +230,7 @@ public:
             const std::string_view name = entry->d_name;
             if (name == "." || name == ".." || name.starts_with(kTempPrefix))
                 continue;
-            struct stat info {};
-            if (::fstatat(::dirfd(dir), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(info.st_mode))
+            if (!holdsValue(::dirfd(dir), entry->d_name))
                 continue;
             if (std::optional<std::u16string> utf16 = fromUtf8(name))
                 names.push_back(std::move(*utf16));
@@ -270,7 +268,10 @@ private:
             return StoreError::Unreadable;
         if (*type != wanted)
             return StoreError::WrongType;
-        return content.value().substr(wanted == ValueType::String ? kStringTag.size() : kIntegerTag.size());
+        std::string data = content.value().substr(wanted == ValueType::String ? kStringTag.size() : kIntegerTag.size());
+        if (data.size() > kMaxValueData)
+            return StoreError::Unreadable;
+        return data;
     }
 
     StoreResult<std::string> read(std::u16string_view name) const
@@ -278,10 +279,15 @@ private:
         const std::optional<std::string> path = valuePath(name);
         if (!path)
             return StoreError::InvalidName;
-        std::optional<std::string> content = readFile(*path);
-        if (!content)
-            return errno == ENOENT ? StoreError::Missing : StoreError::Unreadable;
-        return std::move(*content);
+        // A FIFO, a device, a link or a huge file in place of a value is a value that cannot be
+        // fetched; a folder is a subkey, so no value is there.
+        FileResult<std::string> content = readRegularFile(*path, Links::Refuse, kMaxValueFile);
+        if (!content.ok()) {
+            const FileError error = content.failure().error;
+            return error == FileError::Missing || error == FileError::Folder ? StoreError::Missing
+                                                                               : StoreError::Unreadable;
+        }
+        return std::move(content.value());
     }
 
     // The hand-off watcher deletes a key as soon as it is empty; the parent lock keeps it from
@@ -301,6 +307,7 @@ private:
             const ParentLock lock(m_folder, LOCK_SH);
             if (!lock.held() || !makeFolders(m_folder))
                 continue;
+            removeStaleTemps(m_folder);
             const std::string temp = m_folder + '/' + std::string(kTempPrefix) + std::to_string(::getpid()) + '.' +
                                      std::to_string(counter++);
             const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
@@ -376,13 +383,7 @@ bool UserStore::deleteKey(std::u16string_view path) const
     if (!lock.held())
         return false;
     // Temporary files of writers that were killed half-way do not keep the key alive.
-    if (DIR *dir = ::opendir(folder->c_str())) {
-        while (const dirent *entry = ::readdir(dir)) {
-            if (isStaleTemp(entry->d_name))
-                ::unlinkat(::dirfd(dir), entry->d_name, 0);
-        }
-        ::closedir(dir);
-    }
+    removeStaleTemps(*folder);
     // rmdir refuses a folder that holds anything, so a value written meanwhile is never lost.
     return ::rmdir(folder->c_str()) == 0;
 }

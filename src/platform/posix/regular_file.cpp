@@ -1,0 +1,114 @@
+// Reading files found in folders on POSIX: stat first, then a non-blocking open, then fstat.
+#include "regular_file.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace platform {
+namespace {
+
+FileFailure systemFailure(int error)
+{
+    switch (error) {
+    case ENOENT:
+        return {FileError::Missing};
+    case EISDIR:
+        return {FileError::Folder};
+    case ELOOP: // O_NOFOLLOW met a symbolic link
+        return {FileError::NotRegular};
+    default:
+        return {FileError::Failed, error};
+    }
+}
+
+std::optional<FileFailure> kindFailure(const struct stat &info, std::uint64_t maxBytes)
+{
+    if (S_ISDIR(info.st_mode))
+        return FileFailure{FileError::Folder};
+    if (!S_ISREG(info.st_mode))
+        return FileFailure{FileError::NotRegular};
+    if (static_cast<std::uint64_t>(info.st_size) > maxBytes)
+        return FileFailure{FileError::TooLarge};
+    return std::nullopt;
+}
+
+} // namespace
+
+FileHandle::~FileHandle()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+}
+
+FileHandle &FileHandle::operator=(FileHandle &&other) noexcept
+{
+    if (this != &other) {
+        if (m_fd >= 0)
+            ::close(m_fd);
+        m_fd = std::exchange(other.m_fd, -1);
+    }
+    return *this;
+}
+
+FileResult<FileHandle> openRegularFile(const std::string &path, Links links, std::uint64_t maxBytes)
+{
+    struct stat info {};
+    if ((links == Links::Follow ? ::stat(path.c_str(), &info) : ::lstat(path.c_str(), &info)) != 0)
+        return systemFailure(errno);
+    if (const std::optional<FileFailure> failure = kindFailure(info, maxBytes))
+        return *failure;
+
+    int flags = O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
+    if (links == Links::Refuse)
+        flags |= O_NOFOLLOW;
+    FileHandle file(::open(path.c_str(), flags));
+    if (file.get() < 0)
+        return systemFailure(errno);
+    // What was looked at may have been replaced before the open; the open file is what counts.
+    if (::fstat(file.get(), &info) != 0)
+        return systemFailure(errno);
+    if (const std::optional<FileFailure> failure = kindFailure(info, maxBytes))
+        return *failure;
+    return file;
+}
+
+std::optional<FileFailure> readToEnd(const FileHandle &file, std::uint64_t maxBytes, std::string &content)
+{
+    // One byte more than the file holds, so that its end (or its growth) shows in the first read.
+    struct stat info {};
+    const std::uint64_t size = ::fstat(file.get(), &info) == 0 && info.st_size > 0 ? info.st_size : 0;
+    std::size_t chunk = static_cast<std::size_t>(std::min<std::uint64_t>(size, maxBytes)) + 1;
+    const std::size_t start = content.size();
+    for (;;) {
+        const std::size_t used = content.size();
+        content.resize(used + chunk);
+        const ssize_t n = ::read(file.get(), content.data() + used, chunk);
+        content.resize(used + static_cast<std::size_t>(std::max<ssize_t>(n, 0)));
+        if (n == 0)
+            return std::nullopt;
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return FileFailure{FileError::Failed, errno};
+        }
+        if (content.size() - start > maxBytes)
+            return FileFailure{FileError::TooLarge};
+        chunk = std::max<std::size_t>(chunk, 64 * 1024);
+    }
+}
+
+FileResult<std::string> readRegularFile(const std::string &path, Links links, std::uint64_t maxBytes)
+{
+    FileResult<FileHandle> file = openRegularFile(path, links, maxBytes);
+    if (!file.ok())
+        return file.failure();
+    std::string content;
+    if (const std::optional<FileFailure> failure = readToEnd(file.value(), maxBytes, content))
+        return *failure;
+    return content;
+}
+
+} // namespace platform

@@ -1,0 +1,75 @@
+// Reading a file that the program found in a folder (a settings value, a word list, a sound cue,
+// the change log). Whoever can write to that folder may have put a FIFO, a device node or a huge
+// file under the expected name: an ordinary open of a FIFO waits for a writer for ever, a device
+// may never end, and a huge file eats the memory. So the file is looked at before it is opened (a
+// FIFO or a device is not opened at all), opened so that the open cannot block should one be put
+// there in between, checked again on the open descriptor, and read only up to a limit that fits
+// what it holds.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+
+namespace platform {
+
+enum class FileError {
+    Missing,    // nothing under that name
+    Folder,     // a folder under that name
+    NotRegular, // a FIFO, a device, a socket, or a symbolic link where links are refused
+    TooLarge,   // more bytes than the caller's limit
+    Failed,     // the system refused; systemError tells why
+};
+
+struct FileFailure {
+    FileError error = FileError::Failed;
+    int systemError = 0; // the errno behind Failed, else 0
+};
+
+template <typename T>
+class FileResult {
+public:
+    FileResult(T value) : m_value(std::move(value)) {}
+    FileResult(FileFailure failure) : m_failure(failure) {}
+    bool ok() const { return m_value.has_value(); }
+    T &value() { return *m_value; }
+    const T &value() const { return *m_value; }
+    const FileFailure &failure() const { return m_failure; }
+
+private:
+    std::optional<T> m_value;
+    FileFailure m_failure;
+};
+
+enum class Links { Follow, Refuse };
+
+// An open file descriptor, closed when destroyed.
+class FileHandle {
+public:
+    explicit FileHandle(int fd = -1) : m_fd(fd) {}
+    ~FileHandle();
+    FileHandle(FileHandle &&other) noexcept : m_fd(std::exchange(other.m_fd, -1)) {}
+    FileHandle &operator=(FileHandle &&other) noexcept;
+    FileHandle(const FileHandle &) = delete;
+    FileHandle &operator=(const FileHandle &) = delete;
+
+    int get() const { return m_fd; }
+    // Gives the descriptor up to a new owner, who closes it.
+    int release() { return std::exchange(m_fd, -1); }
+
+private:
+    int m_fd;
+};
+
+// Opens a regular file of at most maxBytes for reading.
+FileResult<FileHandle> openRegularFile(const std::string &path, Links links, std::uint64_t maxBytes);
+
+// Reads the rest of an open file onto content; a file that has grown beyond maxBytes meanwhile is
+// TooLarge. What was read before a failure stays in content.
+std::optional<FileFailure> readToEnd(const FileHandle &file, std::uint64_t maxBytes, std::string &content);
+
+// openRegularFile and readToEnd in one.
+FileResult<std::string> readRegularFile(const std::string &path, Links links, std::uint64_t maxBytes);
+
+} // namespace platform

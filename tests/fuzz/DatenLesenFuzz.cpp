@@ -1,0 +1,50 @@
+// The word-list reader through the game's loading path (TDaten reading a file): whatever a data
+// file holds, reading it neither crashes nor trips a sanitizer; what is read saves and reads back
+// unchanged; and what unpack writes of it packs back to the same list (or unpack refuses).
+#include "DatenC.h"
+#include "FuzzCheck.h"
+#include "WortlisteText.h"
+
+#include <cstddef>
+#include <cstdint>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    const QString datei = fuzz::scratchPath(QStringLiteral("eingabe.dat"));
+    fuzz::writeWhole(datei, reinterpret_cast<const char *>(data), size);
+
+    TDaten daten(datei, true);
+    FUZZ_REQUIRE(daten.IsOpen());
+    for (int i = 0; i < daten.Count(); ++i) {
+        const QString &eintrag = daten.Daten().at(i);
+        FUZZ_REQUIRE(eintrag.size() <= TDaten::MaxRecordBytes);
+        if (eintrag.contains(TDaten::Trenner))
+            FUZZ_REQUIRE(daten.DatenStr(i, true) + TDaten::Trenner + daten.DatenStr(i, false) == eintrag);
+        else
+            FUZZ_REQUIRE(daten.DatenStr(i, true).isEmpty() && daten.DatenStr(i, false) == eintrag);
+    }
+
+    // Saved and read again: the same list, an empty title written as "-".
+    const QString kopie = fuzz::scratchPath(QStringLiteral("kopie.dat"));
+    TDaten gespeichert(kopie, false);
+    gespeichert.SetTitel(daten.Titel());
+    gespeichert.SetDaten(daten.Daten());
+    gespeichert.Save();
+    FUZZ_REQUIRE(!gespeichert.IsError());
+    TDaten wieder(kopie, true);
+    FUZZ_REQUIRE(!wieder.IsError());
+    FUZZ_REQUIRE(wieder.Titel() == (daten.Titel().isEmpty() ? QStringLiteral("-") : daten.Titel()));
+    FUZZ_REQUIRE(wieder.Daten() == daten.Daten());
+
+    // unpack, then pack: the same title and entries, or unpack refuses naming what.
+    const Checked<QByteArray> text = wordListToText(daten);
+    if (!text.ok()) {
+        FUZZ_REQUIRE(text.error.startsWith(QStringLiteral("Titel: ")) || text.error.startsWith(QStringLiteral("Eintrag ")));
+        return 0;
+    }
+    const Checked<WordList> gepackt = parseWordListText(text.value);
+    FUZZ_REQUIRE(gepackt.ok());
+    FUZZ_REQUIRE(gepackt.value.title == daten.Titel());
+    FUZZ_REQUIRE(gepackt.value.entries == daten.Daten());
+    return 0;
+}
