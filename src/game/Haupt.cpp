@@ -3,6 +3,7 @@
 
 #include "DatDatF.h"
 #include "Einstellungen.h"
+#include "HilfeMenu.h"
 #include "KoHintergrund.h"
 #include "Layout.h"
 #include "MessageBoxes.h"
@@ -87,6 +88,7 @@ TForm1::TForm1(const QString &AProgrammOrdner, const platform::UserStore &AStore
     AktHintergrundFarbe = HintergrundForm->HintergrundFarbe();
     ControlsErstellen();
     MenuErstellen();
+    new THilfeMenu(*this, AProgrammOrdner, AktSchriftart, FBoxen, FTrace); // owned by the window
     Verbinden();
     GroesseErzwingen();
     FRegeln.Reset();
