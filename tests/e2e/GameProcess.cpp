@@ -172,6 +172,8 @@ testing::AssertionResult GameProcess::launch()
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), QDir(m_dir.path()).filePath(QStringLiteral("config")));
     // The windows must appear on the X display, whatever the caller's shell says.
     environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    for (const auto &[name, value] : m_setup.environment)
+        environment.insert(name, value);
     m_process.setProcessEnvironment(environment);
     m_process.setProgram(QDir(m_programDir).filePath(QStringLiteral("lexomat")));
     // Not the program folder: the program has to find Daten/ and the cues beside itself.

@@ -35,6 +35,8 @@ struct GameSetup {
     // The text of an error box the program shows before its main window; start() expects it in the
     // trace and answers it with Enter.
     std::optional<QString> startupBox{};
+    // Environment variables for the program on top of the test's own, e.g. PATH with stand-ins first.
+    std::vector<std::pair<QString, QString>> environment{};
 };
 
 // The trace lines the program writes, built the way it writes them.
@@ -95,6 +97,9 @@ public:
     // A picture of the main window's inside (menu bar to status bar, no frame), kept there too;
     // a null image when it could not be taken.
     QImage mainWindowImage(const QString &name) const;
+
+    // The program's own folder, where it looks for its files.
+    QString programDir() const { return m_programDir; }
 
     // The folder of the settings key Software/Lexomat under the program's XDG_CONFIG_HOME.
     QString settingsFolder() const;

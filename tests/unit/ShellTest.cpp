@@ -300,7 +300,7 @@ TEST_F(ShellTest, ExecuteFileStartsAProgramDetached)
 // under the system's temporary folder; always with one trailing separator.
 TEST_F(ShellTest, GetTempDirIsTheUsersPrivateFolder)
 {
-    const std::string own = "/lexomat-" + std::to_string(::getuid());
+    const std::string own = "/lexomat-" + std::to_string(::geteuid());
     const std::string temp = path("tmp");
     fs::create_directory(temp);
     const EnvOverride tmpdir("TMPDIR", temp);

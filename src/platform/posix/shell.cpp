@@ -376,7 +376,7 @@ std::u16string GetTempDir()
         std::string temp = withoutTrailingSlashes(environment("TMPDIR"));
         if (!temp.starts_with('/') || !fromUtf8(temp))
             temp = "/tmp";
-        folder = (temp == "/" ? "" : temp) + "/lexomat-" + std::to_string(::getuid());
+        folder = (temp == "/" ? "" : temp) + "/lexomat-" + std::to_string(::geteuid());
         if (::mkdir(folder.c_str(), 0700) == 0)
             ::chmod(folder.c_str(), 0700); // exactly private, whatever the umask
     }
