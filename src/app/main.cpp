@@ -1,12 +1,16 @@
-// Lexomat's main sequence: locale adjustment, application object, main window, chooser,
-// message loop, shutdown.
+// Lexomat's main sequence: locale adjustment, single-instance guard, application object, main
+// window, chooser, hand-off watcher, message loop, shutdown.
 #include "Anwendung.h"
 #include "DatDatF.h"
 #include "FormatSettings.h"
 #include "Haupt.h"
+#include "KoRegistry.h"
 #include "MessageBoxes.h"
+#include "ResConst.h"
 #include "Trace.h"
+#include "instance.h"
 #include "store.h"
+#include "windows.h"
 
 #include <QDir>
 #include <QLibraryInfo>
@@ -14,6 +18,7 @@
 #include <QTranslator>
 
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -34,11 +39,40 @@ bool HatAnzeige()
            !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
 }
 
+// The guard's name and the caption a second copy looks for.
+std::u16string ProgrammTitel()
+{
+    return QString::fromUtf8(ResConst::SProgrammTitel).toStdU16String();
+}
+
+// A second copy asks the running copy to come to the front, if that has a window yet, and ends
+// without a window or an application object of its own.
+int ZweiteKopie()
+{
+    if (platform::FindWindowByCaptionEnd(ProgrammTitel()) != 0)
+        WriteRegistrySettings(platform::UserStore::forCurrentUser(), KoRegistry::Schluessel,
+                              TRegistrySettings::rsSetFocus({}));
+    return 0;
+}
+
+// A second copy finds the running one through X11, on XWayland too: unless the user chose a
+// platform, the windows go to the X display rather than to Qt's first choice.
+void X11Bevorzugen()
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "xcb");
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
     ProgrammFormatSettings();
+
+    // Held until the watcher has ended; a guard that cannot be set up lets the copy run unguarded.
+    auto guard = std::make_unique<platform::InstanceGuard>(ProgrammTitel());
+    if (guard->state() == platform::InstanceGuard::State::AlreadyRunning)
+        return ZweiteKopie();
 
     if (!HatAnzeige()) {
         std::fprintf(stderr, "lexomat: no display. Start it on a desktop, or under Xvfb: "
@@ -47,6 +81,7 @@ int main(int argc, char *argv[])
         return 1;
     }
 
+    X11Bevorzugen();
     const std::unique_ptr<Trace> trace = Trace::fromEnvironment();
     MessageBoxes boxen(trace.get()); // outlives the application object, which reports through it
     TAnwendung app(argc, argv);
@@ -61,8 +96,15 @@ int main(int argc, char *argv[])
     TForm1 form1(programmOrdner, store, boxen, trace.get());
     TDdForm ddForm(QDir(programmOrdner).filePath(QStringLiteral("Daten")), boxen, &form1);
     form1.SetDdForm(&ddForm);
-    // The hand-off watcher starts here, once both windows exist, and ends right after the loop.
+    // From here until right after the loop; ended before the windows, also when the loop throws.
+    TWatchRegistrySettings watcher({&form1, [&form1] { form1.WMProgramSetFocus(); },
+                                    [&form1] { form1.WMProgramClose(); }, {}},
+                                   QString::fromStdU16String(std::u16string(KoRegistry::Schluessel)), store);
 
     form1.show();
-    return TAnwendung::exec();
+    const int ergebnis = TAnwendung::exec();
+    watcher.Terminate();
+    watcher.WaitFor();
+    guard.reset();
+    return ergebnis;
 }

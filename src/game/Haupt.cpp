@@ -1,6 +1,7 @@
 // The main window: controls, menu and wiring; the window side of the game's effects.
 #include "Haupt.h"
 
+#include "BringFormsToFront.h"
 #include "DatDatF.h"
 #include "Einstellungen.h"
 #include "HilfeMenu.h"
@@ -271,6 +272,18 @@ void TForm1::closeEvent(QCloseEvent *AEvent)
 void TForm1::MenuSpielBeendenClick()
 {
     close();
+}
+
+void TForm1::WMProgramClose()
+{
+    // Once the window has closed there is nothing left to click.
+    if (!IsClosing)
+        MenuSpielBeenden->trigger();
+}
+
+void TForm1::WMProgramSetFocus()
+{
+    BringFormsToFront();
 }
 
 void TForm1::resizeEvent(QResizeEvent *AEvent)

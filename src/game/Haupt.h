@@ -41,6 +41,12 @@ public:
     // opened. A value of the wrong type raises ERegistryException.
     void RegistryLadenSpeichern(bool LadenS);
 
+    // Requests of other processes, handed over by the hand-off watcher.
+    // Clicks "&Beenden" as the player would; the close query decides.
+    void WMProgramClose();
+    // Brings every visible window of the program to the front.
+    void WMProgramSetFocus();
+
 protected:
     bool eventFilter(QObject *AObject, QEvent *AEvent) override;
     void showEvent(QShowEvent *AEvent) override;

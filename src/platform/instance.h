@@ -1,0 +1,36 @@
+// The single-instance guard: the first copy of the program holds it for as long as its process
+// lives, and the kernel drops it when the process ends, however it ends. Nothing here throws.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+class InstanceGuard {
+public:
+    enum class State {
+        First,          // this copy holds the guard
+        AlreadyRunning, // another process holds it: this is a second copy
+        Unguarded,      // the guard could not be set up; the copy runs as a first copy without it
+    };
+
+    // The guard called `name`, in the user's private runtime folder ($XDG_RUNTIME_DIR); when that
+    // is unset, in a folder of the user's own under the system's temporary folder.
+    explicit InstanceGuard(std::u16string_view name);
+    // The guard called `name` in the given folder, which must already exist.
+    InstanceGuard(std::u16string_view name, std::u16string_view folder);
+    ~InstanceGuard();
+    InstanceGuard(const InstanceGuard &) = delete;
+    InstanceGuard &operator=(const InstanceGuard &) = delete;
+
+    State state() const { return m_state; }
+
+private:
+    void acquire(std::u16string_view name, int folderFd);
+
+    State m_state = State::Unguarded;
+    int m_fd = -1;
+};
+
+} // namespace platform

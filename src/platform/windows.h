@@ -1,0 +1,28 @@
+// The desktop's top-level windows: finding one by the end of its caption, and bringing one to the
+// front. Every call opens its own short connection to the desktop; nothing here throws.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace platform {
+
+// A top-level window of the desktop (an X11 window id, a Windows HWND); 0 is no window.
+using WindowHandle = std::uint64_t;
+
+// How many UTF-16 units of a caption are looked at.
+inline constexpr std::size_t kCaptionLength = 260;
+
+// The caption rule: the caption, cut to kCaptionLength units, holds `text` for the first time
+// exactly at its end. An empty text matches nothing.
+bool CaptionEndsWith(std::u16string_view caption, std::u16string_view text);
+
+// The first top-level window, from the top of the stacking order down, whose caption meets the
+// rule; 0 when there is none or no desktop to ask.
+WindowHandle FindWindowByCaptionEnd(std::u16string_view text);
+
+// Restores the window when it is minimised and makes it the active window; true when it is the
+// active window at the end, waited for a short bounded time.
+bool ForceForegroundWindow(WindowHandle window);
+
+} // namespace platform

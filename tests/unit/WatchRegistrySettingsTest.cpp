@@ -1,0 +1,167 @@
+// The hand-off watcher: it discards what waits at its start, hands one request per poll to the
+// receiver's thread by precedence and waits for it, and ends without deadlock while a request is
+// on its way. Also run under ThreadSanitizer.
+#include "KoRegistry.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QObject>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+constexpr int kTimeoutMs = 10000;
+
+// The calls the receiver saw, each with whether it ran on the receiver's thread.
+struct Received {
+    QStringList calls;
+    bool allOnReceiverThread = true;
+};
+
+class WatchRegistrySettingsTest : public testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        static int argc = 1;
+        static char name[] = "watch_registry_settings_test";
+        static char *argv[] = {name, nullptr};
+        s_app = std::make_unique<QCoreApplication>(argc, argv);
+    }
+    static void TearDownTestSuite() { s_app.reset(); }
+
+    void SetUp() override { ASSERT_TRUE(m_dir.isValid()); }
+
+    platform::UserStore store() const { return platform::UserStore(m_dir.path().toStdU16String()); }
+    bool keyExists() const { return QDir(QDir(m_dir.path()).filePath(QStringLiteral("Lexomat"))).exists(); }
+
+    TAppHandle handle()
+    {
+        const auto note = [this](const QString &call) {
+            m_received.calls.append(call);
+            m_received.allOnReceiverThread &= QThread::currentThread() == m_window.thread();
+        };
+        return {&m_window, [note] { note(QStringLiteral("SetFocus")); }, [note] { note(QStringLiteral("Close")); },
+                [note](const QString &text) {
+                    note(QStringLiteral("CopyData ") + text);
+                    return false;
+                }};
+    }
+
+    void post(const TRegistrySettings &settings) const
+    {
+        ASSERT_TRUE(WriteRegistrySettings(store(), KoRegistry::Schluessel, settings));
+    }
+
+    // Handles events until `done` holds; false when it never did.
+    static bool handleUntil(const std::function<bool()> &done)
+    {
+        const QDeadlineTimer deadline(kTimeoutMs);
+        while (!done()) {
+            if (deadline.hasExpired())
+                return false;
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        }
+        return true;
+    }
+
+    // Starts a watcher with a leftover close request in the key, and waits for it to discard it.
+    std::unique_ptr<TWatchRegistrySettings> startWatcher()
+    {
+        post(TRegistrySettings{{}, QStringLiteral("1"), QStringLiteral("1")});
+        auto watcher = std::make_unique<TWatchRegistrySettings>(handle(), QStringLiteral("Lexomat"), store());
+        handleUntil([this] { return !keyExists(); });
+        return watcher;
+    }
+
+    // Posts a marker request and waits for it: every request taken before it has been handled.
+    bool handledSoFar()
+    {
+        const QString marker = QStringLiteral("CopyData marker%1").arg(++m_markers);
+        post(TRegistrySettings{QStringLiteral("marker%1").arg(m_markers), {}, {}});
+        const bool seen = handleUntil([&] { return m_received.calls.contains(marker); });
+        m_received.calls.removeAll(marker);
+        return seen;
+    }
+
+    static std::unique_ptr<QCoreApplication> s_app;
+    QTemporaryDir m_dir;
+    QObject m_window;
+    Received m_received;
+    int m_markers = 0;
+};
+
+std::unique_ptr<QCoreApplication> WatchRegistrySettingsTest::s_app;
+
+// Requests left from before the start are discarded unseen, and the key with them.
+TEST_F(WatchRegistrySettingsTest, LeftoversAreDiscardedUnseen)
+{
+    const auto watcher = startWatcher();
+    EXPECT_FALSE(keyExists());
+    ASSERT_TRUE(handledSoFar());
+    EXPECT_TRUE(m_received.calls.isEmpty()) << m_received.calls.join(u", ").toStdString();
+}
+
+struct PrecedenceCase {
+    const char *what;
+    TRegistrySettings posted;
+    QStringList handled;
+};
+
+// One request per poll: parameters before bring-to-front before close; the rest is dropped, and an
+// empty value is taken out without a request. Every handler runs on the receiver's thread.
+TEST_F(WatchRegistrySettingsTest, OneRequestPerPollByPrecedence)
+{
+    const PrecedenceCase cases[] = {
+        {"bring to front", {{}, QStringLiteral("1"), {}}, {QStringLiteral("SetFocus")}},
+        {"close, any text", {{}, {}, QStringLiteral("ja")}, {QStringLiteral("Close")}},
+        {"parameters beat close", {QStringLiteral("a|b"), {}, QStringLiteral("1")}, {QStringLiteral("CopyData a|b")}},
+        {"bring to front beats close", {{}, QStringLiteral("1"), QStringLiteral("1")}, {QStringLiteral("SetFocus")}},
+    };
+    const auto watcher = startWatcher();
+    for (const PrecedenceCase &c : cases) {
+        SCOPED_TRACE(c.what);
+        m_received.calls.clear();
+        post(c.posted);
+        ASSERT_TRUE(handleUntil([&] { return !m_received.calls.isEmpty(); }));
+        ASSERT_TRUE(handledSoFar());
+        EXPECT_EQ(m_received.calls, c.handled);
+        EXPECT_FALSE(keyExists());
+    }
+
+    m_received.calls.clear();
+    ASSERT_TRUE(WriteRegistrySettings(store(), KoRegistry::Schluessel, {}));
+    const std::unique_ptr<platform::StoreKey> key = store().openKey(KoRegistry::Schluessel, true);
+    ASSERT_TRUE(key && key->writeString(KoRegistry::ProgramClose, u""));
+    ASSERT_TRUE(handleUntil([&] { return !keyExists(); }));
+    ASSERT_TRUE(handledSoFar());
+    EXPECT_TRUE(m_received.calls.isEmpty()) << "an empty close value is no request";
+    EXPECT_TRUE(m_received.allOnReceiverThread);
+}
+
+// The receiver's thread does not handle events when it ends the watcher, while a request is on
+// its way to it: the wait for the end handles it, and then returns.
+TEST_F(WatchRegistrySettingsTest, EndingWhileARequestWaitsDoesNotDeadlock)
+{
+    auto watcher = startWatcher();
+    ASSERT_TRUE(handledSoFar());
+    m_received.calls.clear();
+    post(TRegistrySettings::rsClose({}));
+    // Taken out of the store: the watcher is now handing it over, or about to.
+    const QDeadlineTimer deadline(kTimeoutMs);
+    while (keyExists() && !deadline.hasExpired())
+        QThread::msleep(5);
+    ASSERT_FALSE(keyExists());
+
+    watcher->Terminate();
+    watcher->WaitFor();
+    EXPECT_TRUE(watcher->isFinished());
+    EXPECT_EQ(m_received.calls, QStringList{QStringLiteral("Close")});
+    watcher.reset();
+}
+
+} // namespace
