@@ -8,6 +8,8 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -203,6 +205,43 @@ TEST_F(HelpTest, ChangeLogOpensInTheTextViewer)
     ASSERT_TRUE(click(shownMenu(false, true), QStringLiteral("adiaeresis")));
     EXPECT_THAT(m_standIns.awaitLines(1),
                 ElementsAre(QStringLiteral("mousepad ") + QDir(game().programDir()).filePath(QStringLiteral("History.txt"))));
+}
+
+// A window that already shows the change log, titled as a text viewer titles it, comes to the
+// front instead of a new viewer, also when it was minimised.
+TEST_F(HelpTest, ChangeLogWindowComesToTheFront)
+{
+    ASSERT_TRUE(m_standIns.add(QStringLiteral("mousepad")));
+    const QString caption = QStringLiteral("*History.txt - Mousepad");
+    for (const bool minimised : {false, true}) {
+        SCOPED_TRACE(minimised ? "minimised" : "open");
+        QProcess viewer;
+        viewer.start(QStringLiteral("xmessage"), {QStringLiteral("-title"), caption, QStringLiteral("Neu: alles.")});
+        ASSERT_TRUE(viewer.waitForStarted());
+        const auto shown = runTool(QStringLiteral("xdotool"),
+                                   {QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
+                                    QStringLiteral("--name"), QRegularExpression::escape(caption)});
+        ASSERT_TRUE(shown) << "the viewer's window did not appear";
+        const QString window = shown->split(u'\n', Qt::SkipEmptyParts).value(0);
+        if (minimised) {
+            ASSERT_TRUE(runTool(QStringLiteral("xdotool"), {QStringLiteral("windowminimize"), QStringLiteral("--sync"), window}));
+        }
+
+        ASSERT_TRUE(launchWithStandIns());
+        ASSERT_TRUE(putBesideProgram(QStringLiteral("History.txt"), "Neu: alles.\n"));
+        ASSERT_TRUE(click(shownMenu(false, true), QStringLiteral("adiaeresis")));
+        const QDeadlineTimer deadline(ExpectationTimeoutMs);
+        QString active;
+        while (active != window && !deadline.hasExpired()) {
+            QThread::msleep(20);
+            active = runTool(QStringLiteral("xdotool"), {QStringLiteral("getactivewindow")}).value_or(QString()).trimmed();
+        }
+        EXPECT_EQ(active.toULongLong(), window.toULongLong()) << "the viewer's window is not in front";
+        EXPECT_THAT(m_standIns.lines(), testing::IsEmpty()) << "a viewer or the opener was started";
+        viewer.kill();
+        viewer.waitForFinished();
+        ASSERT_TRUE(game().close());
+    }
 }
 
 // The updater is started with the bare name of its hand-off file and finds the file in the user's

@@ -1,12 +1,14 @@
 // The launch helpers on a freedesktop.org desktop. Stand-ins for the Windows shell: xdg-open for
 // opening a document or address, `xdg-mime` and the desktop entry it names for the program
 // registered for a document, posix_spawn with an argument vector (never a shell) for starting a
-// program, the user's runtime folder for the temporary folder, and text viewers looked for on
-// PATH for WordPad and Notepad (which is why there is nothing here for IsWindows64 or
-// GetProgramFilesDir: they only serve the search for WordPad).
+// program, the user's runtime folder for the temporary folder, the text viewers' captions for the
+// "- WordPad" and "- Editor" windows, and text viewers looked for on PATH for WordPad and Notepad
+// (which is why there is nothing here for IsWindows64 or GetProgramFilesDir: they only serve the
+// search for WordPad).
 #include "shell.h"
 
 #include "utf.h"
+#include "windows.h"
 
 #include <cctype>
 #include <cerrno>
@@ -38,6 +40,10 @@ constexpr auto kQueryTimeout = std::chrono::seconds(10);
 // The desktop's text viewers, in order of preference, each looked for on PATH.
 constexpr const char *kTextViewers[] = {"mousepad", "gedit", "gnome-text-editor", "kwrite", "kate",
                                         "pluma",    "xed",   "leafpad",           "featherpad"};
+// How text viewers caption a window that shows a file: its name, then one of these. (A changed
+// file's caption starts with '*', which the search by the caption's end takes in as well.)
+constexpr const char16_t *kViewerCaptionEnds[] = {u" - Mousepad", u" - Leafpad"};
+constexpr auto kWindowPollInterval = std::chrono::milliseconds(10);
 
 std::string environment(const char *name)
 {
@@ -438,6 +444,17 @@ bool ShowTextFile(std::u16string_view path, bool wait)
     const std::optional<std::string> file = toUtf8(path);
     if (!file || !isRegularFile(*file))
         return false;
+    // A viewer that already shows the file comes to the front instead of a second one.
+    const std::u16string_view name = path.substr(path.find_last_of(u'/') + 1);
+    for (const char16_t *captionEnd : kViewerCaptionEnds) {
+        const std::u16string caption = std::u16string(name) + captionEnd;
+        if (const WindowHandle window = FindWindowByCaptionEnd(caption)) {
+            ForceForegroundWindow(window);
+            while (wait && FindWindowByCaptionEnd(caption))
+                std::this_thread::sleep_for(kWindowPollInterval);
+            return true;
+        }
+    }
     std::uint32_t outCode = 0;
     for (const char *name : kTextViewers) {
         const std::string viewer = findOnPath(name);
