@@ -7,6 +7,7 @@
 // search for WordPad).
 #include "shell.h"
 
+#include "runtime_folder.h"
 #include "utf.h"
 #include "windows.h"
 
@@ -60,13 +61,6 @@ bool isRegularFile(const std::string &path)
 bool isExecutableFile(const std::string &path)
 {
     return isRegularFile(path) && ::access(path.c_str(), X_OK) == 0;
-}
-
-std::string withoutTrailingSlashes(std::string path)
-{
-    while (path.size() > 1 && path.back() == '/')
-        path.pop_back();
-    return path;
 }
 
 // The first executable file `name` in the folders of PATH; empty when there is none. Empty
@@ -375,18 +369,12 @@ bool ExecuteAndWait(std::u16string_view document, std::uint32_t &outCode, std::u
 
 std::u16string GetTempDir()
 {
-    std::string folder = withoutTrailingSlashes(environment("XDG_RUNTIME_DIR"));
-    if (!folder.starts_with('/') || !fromUtf8(folder)) {
-        // No runtime folder: one of our own under the system's temporary folder, made private
-        // here. Whether one found there really is ours is checked where a file goes in.
-        std::string temp = withoutTrailingSlashes(environment("TMPDIR"));
-        if (!temp.starts_with('/') || !fromUtf8(temp))
-            temp = "/tmp";
-        folder = (temp == "/" ? "" : temp) + "/lexomat-" + std::to_string(::geteuid());
-        if (::mkdir(folder.c_str(), 0700) == 0)
-            ::chmod(folder.c_str(), 0700); // exactly private, whatever the umask
-    }
-    return fromUtf8(folder == "/" ? folder : folder + '/').value_or(u"/");
+    // Opening it creates our own folder under the temporary folder when there is no runtime folder.
+    const int folderFd = posix::openRuntimeFolder();
+    if (folderFd >= 0)
+        ::close(folderFd);
+    const std::string folder = posix::runtimeFolderPath();
+    return fromUtf8(folder == "/" ? folder : folder + '/').value_or(u"");
 }
 
 bool WriteFileForProgram(std::u16string_view folder, std::u16string_view name, std::string_view bytes)
@@ -400,7 +388,7 @@ bool WriteFileForProgram(std::u16string_view folder, std::u16string_view name, s
     // The folder itself must be ours and closed to others; it is held open, so the checks and
     // the writes concern the same folder.
     const int folderFd =
-        ::open(withoutTrailingSlashes(*folderUtf8).c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        ::open(posix::withoutTrailingSlashes(*folderUtf8).c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (folderFd < 0)
         return false;
     struct stat info {};
