@@ -285,21 +285,31 @@ std::optional<std::string> programForDocument(const std::string &document, std::
     return program;
 }
 
-void executeFile(const std::string &file, const Strings &arguments, const std::string &folder)
+// Starts a command on its own, not waited for.
+void startDetached(const Strings &command, const std::string &folder)
 {
-    Strings command;
-    if (!isAddress(file) && isExecutableFile(file)) {
-        command.push_back(file);
-        command.insert(command.end(), arguments.begin(), arguments.end());
-    } else {
-        const std::string opener = findOnPath("xdg-open");
-        if (opener.empty())
-            return;
-        command = {opener, file};
-    }
     const Started started = spawn(command, folder, true);
     if (started.error == 0)
         reapWhenEnded(started.pid);
+}
+
+// Hands a document or address to the desktop's opener, never running it.
+void openWithDesktop(const std::string &file, const std::string &folder)
+{
+    const std::string opener = findOnPath("xdg-open");
+    if (!opener.empty())
+        startDetached({opener, file}, folder);
+}
+
+void executeFile(const std::string &file, const Strings &arguments, const std::string &folder)
+{
+    if (isAddress(file) || !isExecutableFile(file)) {
+        openWithDesktop(file, folder);
+        return;
+    }
+    Strings command{file};
+    command.insert(command.end(), arguments.begin(), arguments.end());
+    startDetached(command, folder);
 }
 
 bool executeAndWait(const std::string &document, std::uint32_t &outCode, const std::string &program,
@@ -455,7 +465,7 @@ bool ShowTextFile(std::u16string_view path, bool wait)
     }
     if (wait)
         return executeAndWait(*file, outCode, {}, {}, {}, kNoTimeLimit);
-    executeFile(*file, {}, {});
+    openWithDesktop(*file, {}); // a text file with the execute bit is still only shown
     return true;
 }
 
