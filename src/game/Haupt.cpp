@@ -4,6 +4,7 @@
 #include "BringFormsToFront.h"
 #include "DatDatF.h"
 #include "Einstellungen.h"
+#include "HilfeMenu.h"
 #include "KoHintergrund.h"
 #include "Layout.h"
 #include "MenuLeistenStil.h"
@@ -91,6 +92,7 @@ TForm1::TForm1(const QString &AProgrammOrdner, const platform::UserStore &AStore
     AktHintergrundFarbe = HintergrundForm->HintergrundFarbe();
     ControlsErstellen();
     MenuErstellen();
+    new THilfeMenu(*this, AProgrammOrdner, AktSchriftart, FBoxen, FTrace); // owned by the window
     Verbinden();
     GroesseErzwingen();
     FRegeln.Reset();
