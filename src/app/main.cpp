@@ -2,6 +2,7 @@
 // message loop, shutdown.
 #include "Anwendung.h"
 #include "DatDatF.h"
+#include "DatenListe.h"
 #include "FormatSettings.h"
 #include "Haupt.h"
 #include "MessageBoxes.h"
@@ -59,7 +60,7 @@ int main(int argc, char *argv[])
     const QString programmOrdner = QCoreApplication::applicationDirPath();
     const platform::UserStore store = platform::UserStore::forCurrentUser();
     TForm1 form1(programmOrdner, store, boxen, trace.get());
-    TDdForm ddForm(QDir(programmOrdner).filePath(QStringLiteral("Daten")), boxen, &form1);
+    TDdForm ddForm(QDir(programmOrdner).filePath(QStringLiteral("Daten")), SpielerDatenOrdner(), boxen, &form1);
     form1.SetDdForm(&ddForm);
     // The hand-off watcher starts here, once both windows exist, and ends right after the loop.
 

@@ -29,6 +29,8 @@ struct GameSetup {
     std::vector<WordList> lists;
     bool dataFolder = true; // Daten/ exists (empty when there are no lists)
     bool cues = false;      // the five cue files lie beside the program
+    // The player's own word lists, put into $XDG_DATA_HOME/lexomat/Daten/ (a folder of the test's).
+    std::vector<WordList> ownLists{};
     // Value files put into the settings key Software/Lexomat before the first start, as the store
     // writes them: name and whole content, e.g. {"HintColor", "REG_DWORD\n14"}.
     std::vector<std::pair<QString, QByteArray>> settings{};
@@ -112,6 +114,7 @@ private:
     };
 
     testing::AssertionResult prepareFolder();
+    static testing::AssertionResult writeLists(const QString &folder, const std::vector<WordList> &lists);
     testing::AssertionResult launch();
     testing::AssertionResult answerStartupBox(QString &boxWindow);
     // Waits for a window of the program other than `notThis` to have the focus: the main window.
