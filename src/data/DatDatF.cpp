@@ -21,6 +21,7 @@ TDdForm::TDdForm(QString ADatenOrdner, QString ASpielerOrdner, MessageBoxes &ABo
 {
     setWindowTitle(QString::fromUtf8(ResConst::SDatendateiWaehlen));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    ListBox1->setAccessibleName(QString::fromUtf8(ResConst::SA11yDatendateien));
 
     Button1->setDefault(true);
     Button1->setAutoDefault(true);
