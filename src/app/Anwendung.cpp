@@ -3,9 +3,15 @@
 
 #include "MessageBoxes.h"
 
+#include <QIcon>
+
 TAnwendung::TAnwendung(int &argc, char **argv)
     : QApplication(argc, argv)
 {
+    // The desktop matches the windows with the menu entry by this name, and the icon installed
+    // with it becomes the windows' icon.
+    setDesktopFileName(QStringLiteral(LEXOMAT_APP_ID));
+    setWindowIcon(QIcon::fromTheme(QStringLiteral(LEXOMAT_APP_ID)));
 }
 
 bool TAnwendung::notify(QObject *AEmpfaenger, QEvent *AEvent)

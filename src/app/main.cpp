@@ -2,6 +2,7 @@
 // window, chooser, hand-off watcher, message loop, shutdown.
 #include "Anwendung.h"
 #include "DatDatF.h"
+#include "DatenListe.h"
 #include "FormatSettings.h"
 #include "Haupt.h"
 #include "KoRegistry.h"
@@ -107,7 +108,7 @@ int main(int argc, char *argv[])
     const QString programmOrdner = QCoreApplication::applicationDirPath();
     const platform::UserStore store = platform::UserStore::forCurrentUser();
     TForm1 form1(programmOrdner, store, boxen, trace.get());
-    TDdForm ddForm(QDir(programmOrdner).filePath(QStringLiteral("Daten")), boxen, &form1);
+    TDdForm ddForm(QDir(programmOrdner).filePath(QStringLiteral("Daten")), SpielerDatenOrdner(), boxen, &form1);
     form1.SetDdForm(&ddForm);
     // From here until right after the loop; ended before the windows, also when the loop throws.
     TWatchRegistrySettings watcher({&form1, [&form1] { form1.WMProgramSetFocus(); },

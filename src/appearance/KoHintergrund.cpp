@@ -15,6 +15,7 @@ THintergrundForm::THintergrundForm(QWidget *AOwner, int ARand)
       Button2(new QPushButton(this))
 {
     NurSchliessfeld(this);
+    ListBox1->setAccessibleName(QString::fromUtf8(ResConst::SA11yHintergrundfarben));
     Button1->setDefault(true);
     Button1->setAutoDefault(true);
     Button2->setAutoDefault(true);

@@ -13,13 +13,15 @@
 #include <QPushButton>
 #include <QTimer>
 
-TDdForm::TDdForm(QString ADatenOrdner, MessageBoxes &ABoxen, QWidget *AParent)
-    : QDialog(AParent), FDatenOrdner(std::move(ADatenOrdner)), FBoxen(ABoxen),
+TDdForm::TDdForm(QString ADatenOrdner, QString ASpielerOrdner, MessageBoxes &ABoxen, QWidget *AParent)
+    : QDialog(AParent), FDatenOrdner(std::move(ADatenOrdner)), FSpielerOrdner(std::move(ASpielerOrdner)),
+      FBoxen(ABoxen),
       ListBox1(new QListWidget(this)), Button1(new QPushButton(QString::fromUtf8(ResConst::SBtnOk), this)),
       Button2(new QPushButton(QString::fromUtf8(ResConst::SBtnAbbrechen), this)), Timer1(new QTimer(this))
 {
     setWindowTitle(QString::fromUtf8(ResConst::SDatendateiWaehlen));
     NurSchliessfeld(this);
+    ListBox1->setAccessibleName(QString::fromUtf8(ResConst::SA11yDatendateien));
 
     Button1->setDefault(true);
     Button1->setAutoDefault(true);
@@ -82,7 +84,7 @@ void TDdForm::Timer1Timer()
 void TDdForm::DatenTitelEinlesen()
 {
     ListBox1->clear();
-    Dateiliste = DatenDateienSuchen(FDatenOrdner);
+    Dateiliste = DatenDateienSuchen(FDatenOrdner, FSpielerOrdner);
     if (Dateiliste.isEmpty())
         return;
     TDaten daten(QString(), false);

@@ -14,8 +14,8 @@ class QTimer;
 
 class TDdForm : public QDialog {
 public:
-    // ADatenOrdner: the Daten folder beside the program.
-    TDdForm(QString ADatenOrdner, MessageBoxes &ABoxen, QWidget *AParent = nullptr);
+    // ADatenOrdner: the Daten folder beside the program; ASpielerOrdner: the player's own lists.
+    TDdForm(QString ADatenOrdner, QString ASpielerOrdner, MessageBoxes &ABoxen, QWidget *AParent = nullptr);
 
     // The full path of the chosen data file; set only by OK.
     QString FileName;
@@ -33,6 +33,7 @@ private:
     void Button1Click();
 
     QString FDatenOrdner;
+    QString FSpielerOrdner;
     MessageBoxes &FBoxen;
     QStringList Dateiliste;
     QListWidget *ListBox1;

@@ -10,6 +10,14 @@
 // sorted case-insensitively in the user's locale.
 QStringList DatenDateienSuchen(const QString &AOrdner);
 
+// The data files of the program's Daten folder and of the player's own, sorted together by file
+// name as above. Where both hold a file of the same name, the player's one is listed instead.
+QStringList DatenDateienSuchen(const QString &AProgrammOrdner, const QString &ASpielerOrdner);
+
+// The folder of the player's own word lists: $XDG_DATA_HOME/lexomat/Daten, or
+// ~/.local/share/lexomat/Daten when XDG_DATA_HOME is unset or not absolute.
+QString SpielerDatenOrdner();
+
 // Reads APfad into ADaten and gives its list line: "Titel | (datei.dat)".
 // Raises the data set's I/O errors.
 QString DatenTitelZeile(TDaten &ADaten, const QString &APfad);

@@ -154,6 +154,16 @@ void TForm1::ControlsErstellen()
         {BtnNeu, "BtnNeu"},     {BtnWeiter, "BtnWeiter"}, {BtnAufgeben, "BtnAufgeben"}};
     for (const auto &[control, name] : namen)
         control->setObjectName(QLatin1String(name));
+    // For screen readers. A label keeps its changing text as its name, so that each change is
+    // announced; what it stands for goes into its description.
+    LblTitel->setAccessibleDescription(Text(ResConst::SA11yTitel));
+    Memo1->setAccessibleName(Text(ResConst::SA11yHinweis));
+    Edit1->setAccessibleName(Text(ResConst::SA11yWort));
+    Edit1->setAccessibleDescription(Text(ResConst::SA11yWortBeschreibung));
+    statusBar1->setAccessibleName(Text(ResConst::SA11yStatusleiste));
+    const char *const panelBeschreibungen[] = {ResConst::SA11yWortZaehler, ResConst::SA11yPunkte, ResConst::SA11yMeldung};
+    for (int i = 0; i < 3; ++i)
+        Panels[i]->setAccessibleDescription(Text(panelBeschreibungen[i]));
     Memo1->setFocus();
 }
 

@@ -122,6 +122,19 @@ inline constexpr char SAnzeigeNichtErreichbar[] = "Die Anzeige \"%s\" ist nicht 
 // Word data files
 inline constexpr char SEAFehler[] = "E/A-Fehler %d";
 
+// What a screen reader says of the controls: names where a control has no text of its own,
+// descriptions where the text is the content and changes.
+inline constexpr char SA11yTitel[] = "Titel der Wortliste";
+inline constexpr char SA11yHinweis[] = "Hinweis";
+inline constexpr char SA11yWort[] = "Wort";
+inline constexpr char SA11yWortBeschreibung[] = "Ein Strich steht für jeden verdeckten Buchstaben";
+inline constexpr char SA11yStatusleiste[] = "Statusleiste";
+inline constexpr char SA11yWortZaehler[] = "Gezogene Wörter";
+inline constexpr char SA11yPunkte[] = "Punktestand";
+inline constexpr char SA11yMeldung[] = "Meldung";
+inline constexpr char SA11yDatendateien[] = "Datendateien";
+inline constexpr char SA11yHintergrundfarben[] = "Hintergrundfarben";
+
 // The cues
 inline constexpr char SCueStarte[] = "Starte.wav";
 inline constexpr char SCueRichtig[] = "Richtig.wav";

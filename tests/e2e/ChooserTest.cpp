@@ -45,6 +45,36 @@ INSTANTIATE_TEST_SUITE_P(Positions, ChooserPickTest,
                                               QStringLiteral("-----")}),
                          [](const testing::TestParamInfo<Pick> &info) { return std::string(info.param.name); });
 
+class OwnListsTest : public E2eTest, public testing::WithParamInterface<Pick> {};
+
+// The player's own lists are offered among the bundled ones, sorted together by file name; an own
+// list with the file name of a bundled one is offered in its place.
+TEST_P(OwnListsTest, OwnListsAreSortedAmongTheBundledOnes)
+{
+    const Pick &pick = GetParam();
+    GameSetup setup;
+    setup.lists = {
+        {QStringLiteral("a.dat"), QStringLiteral("Alpha"), {{QStringLiteral("Ast"), QStringLiteral("Am Baum")}}},
+        {QStringLiteral("c.dat"), QStringLiteral("Charlie"), {{QStringLiteral("Clown"), QStringLiteral("Im Zirkus")}}},
+    };
+    setup.ownLists = {
+        {QStringLiteral("B.dat"), QStringLiteral("Eigene B"), {{QStringLiteral("Bus"), QStringLiteral("Fährt")}}},
+        {QStringLiteral("c.dat"), QStringLiteral("Eigene C"), {{QStringLiteral("Chor"), QStringLiteral("Singt")}}},
+    };
+    ASSERT_TRUE(launch(setup));
+    ASSERT_TRUE(newGame(pick.keys));
+    EXPECT_TRUE(game().expectAll({title(pick.title), word(pick.dashes), input(true)}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Positions, OwnListsTest,
+                         testing::Values(Pick{"Bundled", QStringLiteral("Return"), QStringLiteral("Alpha"),
+                                              QStringLiteral("---")},
+                                         Pick{"Own", QStringLiteral("Down Return"), QStringLiteral("Eigene B"),
+                                              QStringLiteral("---")},
+                                         Pick{"OwnInsteadOfBundled", QStringLiteral("Down Down Down Return"),
+                                              QStringLiteral("Eigene C"), QStringLiteral("----")}),
+                         [](const testing::TestParamInfo<Pick> &info) { return std::string(info.param.name); });
+
 class NoDataFileTest : public E2eTest, public testing::WithParamInterface<bool> {};
 
 // Without any data file a new game only says so and no game starts, whether Daten/ is empty or missing.

@@ -172,12 +172,21 @@ testing::AssertionResult GameProcess::prepareFolder()
         }
     }
 
+    if (!m_setup.ownLists.empty()) {
+        if (auto r = writeLists(root.filePath(QStringLiteral("data/lexomat/Daten")), m_setup.ownLists); !r)
+            return r;
+    }
     if (!m_setup.dataFolder)
         return testing::AssertionSuccess();
-    if (!programDir.mkpath(QStringLiteral("Daten")))
-        return testing::AssertionFailure() << "cannot create Daten/";
-    for (const WordList &list : m_setup.lists) {
-        TDaten daten(programDir.filePath(QStringLiteral("Daten/") + list.fileName), false);
+    return writeLists(programDir.filePath(QStringLiteral("Daten")), m_setup.lists);
+}
+
+testing::AssertionResult GameProcess::writeLists(const QString &folder, const std::vector<WordList> &lists)
+{
+    if (!QDir().mkpath(folder))
+        return testing::AssertionFailure() << "cannot create " << qPrintable(folder);
+    for (const WordList &list : lists) {
+        TDaten daten(QDir(folder).filePath(list.fileName), false);
         daten.SetTitel(list.title);
         for (const auto &[wort, hinweis] : list.entries)
             daten.Add(wort + TDaten::Trenner + hinweis);
@@ -194,6 +203,7 @@ QProcessEnvironment GameProcess::programEnvironment() const
     environment.insert(QStringLiteral("LEXOMAT_TRACE"), m_tracePath);
     // Never the settings of the user who runs the tests.
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), QDir(m_dir.path()).filePath(QStringLiteral("config")));
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), QDir(m_dir.path()).filePath(QStringLiteral("data")));
     // The windows must appear on the X display, whatever the caller's shell says.
     environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
     for (const auto &[name, value] : m_setup.environment)

@@ -33,6 +33,8 @@ struct GameSetup {
     bool cues = false;      // the five cue files lie beside the program
     // Other files beside the program, name and content: cue files of the test's own.
     std::vector<std::pair<QString, QByteArray>> files{};
+    // The player's own word lists, put into $XDG_DATA_HOME/lexomat/Daten/ (a folder of the test's).
+    std::vector<WordList> ownLists{};
     // Value files put into the settings key Software/Lexomat before the first start, as the store
     // writes them: name and whole content, e.g. {"HintColor", "REG_DWORD\n14"}.
     std::vector<std::pair<QString, QByteArray>> settings{};
@@ -155,6 +157,7 @@ private:
 
     testing::AssertionResult prepareFolder();
     QProcessEnvironment programEnvironment() const;
+    static testing::AssertionResult writeLists(const QString &folder, const std::vector<WordList> &lists);
     testing::AssertionResult launch();
     testing::AssertionResult answerStartupBox(QString &boxWindow);
     // Waits for a window of the program other than `notThis` to have the focus: the main window.

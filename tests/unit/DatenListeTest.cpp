@@ -4,9 +4,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace {
 
@@ -55,5 +58,105 @@ TEST_F(DatenListe, LineShowsTitleAndFileName)
     EXPECT_EQ(DatenTitelZeile(daten, dir.filePath(u"tiere.dat"_s)), u"Tiere | (tiere.dat)"_s);
     EXPECT_EQ(DatenTitelZeile(daten, dir.filePath(u"leer.dat"_s)), u" | (leer.dat)"_s);
 }
+
+// The Daten folder beside the program and the player's own, with a data file in one of them.
+class ZweiOrdner : public ::testing::Test {
+protected:
+    QString programm(const QString &name) { return datei(programmDir, name); }
+    QString spieler(const QString &name) { return datei(spielerDir, name); }
+
+    QStringList suchen() const { return DatenDateienSuchen(programmDir.path(), spielerDir.path()); }
+
+    QTemporaryDir programmDir;
+    QTemporaryDir spielerDir;
+
+private:
+    static QString datei(const QTemporaryDir &ordner, const QString &name)
+    {
+        QFile f(ordner.filePath(name));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("\x05Titel"_ba);
+        return ordner.filePath(name);
+    }
+};
+
+// Both folders are listed as one, sorted by file name without regard to case or folder.
+TEST_F(ZweiOrdner, ListsBothFoldersSortedTogetherByFileName)
+{
+    const QString b = programm(u"b.dat"_s), d = programm(u"D.dat"_s);
+    const QString a = spieler(u"a.dat"_s), c = spieler(u"C.dat"_s), punkt = spieler(u".eigene.dat"_s);
+    spieler(u"notiz.txt"_s);
+    EXPECT_EQ(suchen(), (QStringList{punkt, a, b, c, d}));
+}
+
+// A list of the player's own takes the place of a bundled one with the same file name; names that
+// differ only in case are different files and both listed.
+TEST_F(ZweiOrdner, PlayersFileWinsOnEqualFileName)
+{
+    const QString sport = programm(u"sport.dat"_s);
+    programm(u"tiere.dat"_s);
+    const QString tiere = spieler(u"tiere.dat"_s);
+    const QString programmNatur = programm(u"natur.dat"_s), spielerNatur = spieler(u"Natur.dat"_s);
+    const QStringList pfade = suchen();
+    EXPECT_EQ(pfade.mid(2), (QStringList{sport, tiere}));
+    EXPECT_EQ(QSet<QString>(pfade.begin(), pfade.begin() + 2), (QSet<QString>{programmNatur, spielerNatur}));
+}
+
+// Either folder may be missing; the other one is listed alone.
+TEST_F(ZweiOrdner, MissingFolderListsTheOther)
+{
+    const QString tiere = programm(u"tiere.dat"_s);
+    EXPECT_EQ(DatenDateienSuchen(programmDir.path(), spielerDir.filePath(u"fehlt"_s)), QStringList{tiere});
+    const QString eigene = spieler(u"eigene.dat"_s);
+    EXPECT_EQ(DatenDateienSuchen(programmDir.filePath(u"fehlt"_s), spielerDir.path()), QStringList{eigene});
+}
+
+struct OrdnerFall {
+    const char *name;
+    std::optional<QByteArray> xdgDataHome; // nullopt: unset
+    QString erwartet;                      // with HOME=/home/spieler
+};
+
+class SpielerOrdner : public ::testing::TestWithParam<OrdnerFall> {
+protected:
+    void SetUp() override
+    {
+        m_home = qgetenv("HOME");
+        m_xdg = qgetenv("XDG_DATA_HOME");
+        m_hatteXdg = qEnvironmentVariableIsSet("XDG_DATA_HOME");
+        qputenv("HOME", "/home/spieler");
+    }
+    void TearDown() override
+    {
+        qputenv("HOME", m_home);
+        if (m_hatteXdg)
+            qputenv("XDG_DATA_HOME", m_xdg);
+        else
+            qunsetenv("XDG_DATA_HOME");
+    }
+
+private:
+    QByteArray m_home, m_xdg;
+    bool m_hatteXdg = false;
+};
+
+// The XDG rule: an unset, empty or relative XDG_DATA_HOME means ~/.local/share.
+TEST_P(SpielerOrdner, FollowsXdgDataHome)
+{
+    const OrdnerFall &fall = GetParam();
+    if (fall.xdgDataHome)
+        qputenv("XDG_DATA_HOME", *fall.xdgDataHome);
+    else
+        qunsetenv("XDG_DATA_HOME");
+    EXPECT_EQ(SpielerDatenOrdner(), fall.erwartet);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, SpielerOrdner,
+    ::testing::Values(OrdnerFall{"set", "/daten/xdg", u"/daten/xdg/lexomat/Daten"_s},
+                      OrdnerFall{"unset", std::nullopt, u"/home/spieler/.local/share/lexomat/Daten"_s},
+                      OrdnerFall{"empty", "", u"/home/spieler/.local/share/lexomat/Daten"_s},
+                      OrdnerFall{"relative", "daten/xdg", u"/home/spieler/.local/share/lexomat/Daten"_s}),
+    [](const ::testing::TestParamInfo<OrdnerFall> &info) { return std::string(info.param.name); });
 
 } // namespace

@@ -1,0 +1,227 @@
+#!/usr/bin/python3
+"""The game as a screen reader meets it, through the AT-SPI accessibility bus.
+
+accessibility_test.py PROGRAM LEXOMAT_DAT: starts the game on the X display with Qt's
+accessibility bridge on, reads the accessibility tree and checks the German names of the
+controls, plays a right and a wrong letter and receives the announcements of the word display
+and the status bar, and reads the text of a message box and the lists of both dialogs.
+Run it inside `dbus-run-session` (the bus starts the accessibility bus) on an X display.
+Exit status 77 means skipped (no display).
+"""
+import os
+import subprocess
+import sys
+import tempfile
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+TIMEOUT = 15  # seconds any one expectation may take on a loaded machine
+MAIN_TITLE = "Lexomat V1.01"
+
+failures = []
+
+
+def check(condition, message):
+    if not condition:
+        failures.append(message)
+        print("FAILED: " + message, file=sys.stderr)
+    return condition
+
+
+def pump():
+    context = GLib.MainContext.default()
+    while context.pending():
+        context.iteration(False)
+
+
+def wait_for(what, predicate):
+    """Waits until predicate() returns something true, dispatching accessibility events meanwhile."""
+    deadline = time.monotonic() + TIMEOUT
+    while True:
+        pump()
+        try:
+            result = predicate()
+        except Exception:  # an object that went away while it was read
+            result = None
+        if result:
+            return result
+        if game.poll() is not None:
+            raise SystemExit("FAILED: the program ended while waiting for " + what)
+        if time.monotonic() > deadline:
+            raise SystemExit("FAILED: no %s within %ds" % (what, TIMEOUT))
+        time.sleep(0.03)
+
+
+def descendants(node):
+    for child in node:
+        if child is None:
+            continue
+        yield child
+        yield from descendants(child)
+
+
+def application():
+    for app in pyatspi.Registry.getDesktop(0):
+        if app is not None and app.get_process_id() == game.pid:
+            return app
+    return None
+
+
+def window(name):
+    app = application()
+    if app is None:
+        return None
+    for top in app:
+        if top is not None and top.name == name and top.getState().contains(pyatspi.STATE_SHOWING):
+            return top
+    return None
+
+
+def find(root, role, name=None, description=None):
+    for node in descendants(root):
+        if node.getRoleName() == role and (name is None or node.name == name) and (
+                description is None or node.description == description):
+            return node
+    return None
+
+
+def active_window():
+    """The window with the X focus: (id, process id, name), or None."""
+    active = subprocess.run(["xdotool", "getactivewindow", "getwindowpid", "getwindowname"],
+                            capture_output=True, text=True)
+    lines = active.stdout.splitlines()
+    if active.returncode != 0 or len(lines) != 2:
+        return None
+    window_id = subprocess.run(["xdotool", "getactivewindow"], capture_output=True, text=True).stdout.strip()
+    return window_id, lines[0], lines[1]
+
+
+def focused(name, not_this=None):
+    """Whether the program's window named `name` (and other than the window `not_this`) has the focus."""
+    active = active_window()
+    return active is not None and active[1:] == (str(game.pid), name) and active[0] != not_this
+
+
+def key(*keys):
+    subprocess.run(["xdotool", "key", "--clearmodifiers", *keys], check=True)
+
+
+class Announcements:
+    """What a screen reader is told: changed names and inserted text, as (source name, text)."""
+
+    def __init__(self):
+        self.heard = []
+        pyatspi.Registry.registerEventListener(
+            self.on_event, "object:property-change:accessible-name", "object:text-changed:insert")
+
+    def on_event(self, event):
+        try:
+            if event.type.startswith("object:text-changed"):
+                self.heard.append(("text", event.source.name, str(event.any_data)))
+            else:
+                self.heard.append(("name", event.source.getRoleName(), event.source.name))
+        except Exception:
+            pass
+
+    def expect(self, what, entry):
+        try:
+            wait_for(what, lambda: entry in self.heard)
+        except SystemExit:
+            print("heard: %r" % self.heard[-12:], file=sys.stderr)
+            raise
+
+
+if not os.environ.get("DISPLAY"):
+    print("skipped: no X display; run it through scripts/display-session")
+    sys.exit(77)
+
+program, lexomat_dat = sys.argv[1], sys.argv[2]
+work = tempfile.TemporaryDirectory(prefix="lexomat-a11y-")
+own_lists = os.path.join(work.name, "data", "lexomat", "Daten")
+os.makedirs(own_lists)
+with open(os.path.join(work.name, "liste.txt"), "w", encoding="utf-8") as text:
+    text.write("Namen\nOTTO\tEin Name, vorwärts wie rückwärts gelesen\n")
+# "0..." sorts before the bundled lists, so it is the chooser's first item.
+subprocess.run([lexomat_dat, "pack", os.path.join(work.name, "liste.txt"),
+                os.path.join(own_lists, "0-namen.dat")], check=True)
+
+announcements = Announcements()
+environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb",
+                   XDG_CONFIG_HOME=os.path.join(work.name, "config"),
+                   XDG_DATA_HOME=os.path.join(work.name, "data"))
+game = subprocess.Popen([program], env=environment, cwd=work.name)
+try:
+    main = wait_for("main window in the accessibility tree", lambda: window(MAIN_TITLE))
+    wait_for("the main window to have the focus", lambda: focused(MAIN_TITLE))
+    main_window_id = active_window()[0]
+
+    # The names a screen reader speaks for the main window's controls.
+    check(find(main, "label", description="Titel der Wortliste"), "the list title is described")
+    check(find(main, "text", name="Hinweis"), "the hint area is named \"Hinweis\"")
+    word = find(main, "text", name="Wort")
+    check(word and word.description == "Ein Strich steht für jeden verdeckten Buchstaben",
+          "the word display is named \"Wort\" and described")
+    for button in ("Neu...", "Überspringen", "Aufgeben"):
+        check(find(main, "push button", name=button), "a button named %r" % button)
+    status = find(main, "status bar", name="Statusleiste")
+    if check(status, "the status bar is named \"Statusleiste\""):
+        for description, text in (("Gezogene Wörter", "Wort: 0"), ("Punktestand", "Punkte: 0"),
+                                  ("Meldung", "Mit Strg+N beginnst du ein neues Spiel")):
+            check(find(status, "label", name=text, description=description),
+                  "the status panel %r reads %r" % (description, text))
+
+    # The chooser's list.
+    key("ctrl+n")
+    chooser = wait_for("the chooser", lambda: window("Datendatei wählen"))
+    wait_for("the chooser to have the focus", lambda: focused("Datendatei wählen"))
+    files = wait_for("the chooser's list to be filled",
+                     lambda: (lambda lst: lst if lst is not None and lst.childCount > 0 else None)(
+                         find(chooser, "list", name="Datendateien")))
+    check(files[0].name == "Namen | (0-namen.dat)", "the chooser lists the player's list first: %r" % files[0].name)
+    key("Return")
+    announcements.expect("the title announced", ("name", "label", "Namen"))
+    announcements.expect("the hidden word announced", ("text", "Wort", "----"))
+
+    # A right and a wrong letter: the word display and the status text change aloud.
+    key("o")
+    announcements.expect("the uncovered letters announced", ("text", "Wort", "O--O"))
+    announcements.expect("the status text announced", ("name", "label", '"O" war richtig'))
+    key("x")
+    announcements.expect("the wrong letter announced", ("name", "label", '"X" war falsch'))
+    wait_for("the main window to have the focus", lambda: focused(MAIN_TITLE))
+
+    # A message box is read with its text.
+    key("ctrl+n")
+    question = "Soll das aktuelle Spiel abgebrochen und eine neue Datendatei geladen werden?"
+
+    def box():
+        app = application()
+        for top in app:
+            if top is None or top.name == MAIN_TITLE and top == main:
+                continue
+            if any(question in (node.name or "") for node in [top, *descendants(top)]):
+                return top
+        return None
+    message_box = wait_for("the message box with its text", box)
+    check(message_box.getRoleName() in ("alert", "dialog"), "the box is an alert: " + message_box.getRoleName())
+    wait_for("the box to have the focus", lambda: focused(MAIN_TITLE, not_this=main_window_id))
+    key("Escape")
+    wait_for("the box to close", lambda: box() is None)
+    wait_for("the main window to have the focus", lambda: focused(MAIN_TITLE))
+
+    # The background colour dialog's list.
+    key("alt+a")
+    key("h")
+    colours = wait_for("the background colour list",
+                       lambda: find(application(), "list", name="Hintergrundfarben"))
+    check(colours.childCount == 19, "the background colour list has 19 colours: %d" % colours.childCount)
+    key("Escape")
+finally:
+    game.terminate()
+    game.wait(10)
+
+if failures:
+    sys.exit(1)
+print("accessibility: passed")
