@@ -109,6 +109,7 @@ int main(int argc, char *argv[])
     const platform::UserStore store = platform::UserStore::forCurrentUser();
     TForm1 form1(programmOrdner, store, boxen, trace.get());
     TDdForm ddForm(QDir(programmOrdner).filePath(QStringLiteral("Daten")), SpielerDatenOrdner(), boxen, &form1);
+    ddForm.SetTrace(trace.get());
     form1.SetDdForm(&ddForm);
     // From here until right after the loop; ended before the windows, also when the loop throws.
     TWatchRegistrySettings watcher({&form1, [&form1] { form1.WMProgramSetFocus(); },

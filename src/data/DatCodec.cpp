@@ -46,7 +46,7 @@ unsigned char cp1252Byte(char16_t c)
     if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
         return static_cast<unsigned char>(c);
     for (int b = 0x80; b < 0xA0; ++b) {
-        if (kCp1252High[b - 0x80] == c)
+        if (Cp1252::High[b - 0x80] == c)
             return static_cast<unsigned char>(b);
     }
     return 0;

@@ -8,6 +8,7 @@
 #include "Platzierung.h"
 #include "ResConst.h"
 #include "SchriftZuweisen.h"
+#include "Trace.h"
 
 #include <QListWidget>
 #include <QPushButton>
@@ -51,6 +52,13 @@ void TDdForm::showEvent(QShowEvent *AEvent)
     Timer1->start();
 }
 
+void TDdForm::hideEvent(QHideEvent *AEvent)
+{
+    QDialog::hideEvent(AEvent);
+    if (FTrace)
+        FTrace->line({QStringLiteral("chooser"), QStringLiteral("closed")});
+}
+
 void TDdForm::schalterEinrichten()
 {
     const Layout::DdAnordnung a =
@@ -71,6 +79,8 @@ void TDdForm::FensterEinrichten()
 void TDdForm::Timer1Timer()
 {
     DatenTitelEinlesen();
+    if (FTrace)
+        FTrace->line({QStringLiteral("chooser"), QStringLiteral("listed"), QString::number(ListBox1->count())});
     if (ListBox1->count() > 0) {
         Button1->setEnabled(true);
     } else {

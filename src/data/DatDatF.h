@@ -11,6 +11,7 @@ class MessageBoxes;
 class QListWidget;
 class QPushButton;
 class QTimer;
+class Trace;
 
 class TDdForm : public QDialog {
 public:
@@ -20,11 +21,15 @@ public:
     // The full path of the chosen data file; set only by OK.
     QString FileName;
 
+    // The trace tells when the list is filled and when the dialog closes.
+    void SetTrace(Trace *ATrace) { FTrace = ATrace; }
+
     void SchriftartZuweisen(const TSchrift &AFont, TColor AColor);
     void DatenTitelEinlesen();
 
 protected:
     void showEvent(QShowEvent *AEvent) override;
+    void hideEvent(QHideEvent *AEvent) override;
 
 private:
     void schalterEinrichten();
@@ -35,6 +40,7 @@ private:
     QString FDatenOrdner;
     QString FSpielerOrdner;
     MessageBoxes &FBoxen;
+    Trace *FTrace = nullptr;
     QStringList Dateiliste;
     QListWidget *ListBox1;
     QPushButton *Button1;

@@ -10,6 +10,9 @@
 
 QStringList DatenDateienSuchen(const QString &AOrdner)
 {
+    // No folder is no folder, not the working folder that QDir would make of it.
+    if (AOrdner.isEmpty())
+        return {};
     const QDir ordner(AOrdner);
     QStringList pfade;
     const QFileInfoList dateien = ordner.entryInfoList({QStringLiteral("*.dat")},

@@ -3,9 +3,10 @@
 
 #include "ResConst.h"
 #include "WavFormat.h"
-#include "small_file.h"
+#include "regular_file.h"
 
 #include <QDir>
+#include <QFile>
 
 CuePlayer::CuePlayer(QString folder, QObject *parent) : CuePlayer(std::move(folder), platform::CreateCueOutput, parent)
 {
@@ -45,33 +46,39 @@ void CuePlayer::play(const QString &fileName)
 std::shared_ptr<const platform::PcmCue> CuePlayer::load(const QString &fileName)
 {
     const QString path = QDir(m_folder).filePath(fileName);
-    auto known = m_loaded.find(fileName);
-    const platform::SmallFile file =
-        platform::ReadSmallFile(path.toStdString(), MaxFileBytes, known != m_loaded.end() ? known->second.stamp : "");
     const QByteArray name = fileName.toUtf8();
-    switch (file.status) {
-    case platform::SmallFileStatus::Unchanged:
-        return known->second.cue;
-    case platform::SmallFileStatus::Missing:
+    const auto unreadable = [&](platform::FileError AError) {
+        report(AError == platform::FileError::TooLarge
+                   ? QString::asprintf(ResConst::SCueZuGross, name.constData(), int(MaxFileBytes / (1024 * 1024)))
+                   : QString::asprintf(ResConst::SCueNichtLesbar, name.constData()));
         return nullptr;
-    case platform::SmallFileStatus::TooLarge:
-        report(QString::asprintf(ResConst::SCueZuGross, name.constData(), int(MaxFileBytes / (1024 * 1024))));
-        return nullptr;
-    case platform::SmallFileStatus::NotAFile:
-    case platform::SmallFileStatus::Failed:
-        report(QString::asprintf(ResConst::SCueNichtLesbar, name.constData()));
-        return nullptr;
-    case platform::SmallFileStatus::Read:
-        break;
+    };
+    platform::FileResult<platform::FileHandle> file =
+        platform::openRegularFile(QFile::encodeName(path).toStdString(), platform::Links::Follow, MaxFileBytes);
+    if (!file.ok()) {
+        // A missing cue is silent; one that is there but cannot be read is worth a word.
+        const platform::FileError error = file.failure().error;
+        if (error == platform::FileError::Missing || error == platform::FileError::Folder)
+            return nullptr;
+        return unreadable(error);
     }
-    std::optional<platform::PcmCue> decoded = DecodePcmWav(QByteArrayView(file.bytes.data(), qsizetype(file.bytes.size())));
+    const std::string stamp = platform::fileStamp(file.value());
+    const auto known = m_loaded.find(fileName);
+    if (known != m_loaded.end() && !stamp.empty() && known->second.stamp == stamp)
+        return known->second.cue;
+    std::string bytes;
+    if (const std::optional<platform::FileFailure> failure = platform::readToEnd(file.value(), MaxFileBytes, bytes)) {
+        m_loaded.erase(fileName);
+        return unreadable(failure->error);
+    }
+    std::optional<platform::PcmCue> decoded = DecodePcmWav(QByteArrayView(bytes.data(), qsizetype(bytes.size())));
     if (!decoded) {
         m_loaded.erase(fileName);
         report(QString::asprintf(ResConst::SCueUngueltig, name.constData()));
         return nullptr;
     }
     Loaded &loaded = m_loaded[fileName];
-    loaded.stamp = file.stamp;
+    loaded.stamp = stamp;
     loaded.cue = std::make_shared<const platform::PcmCue>(std::move(*decoded));
     return loaded.cue;
 }

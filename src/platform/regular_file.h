@@ -72,4 +72,8 @@ std::optional<FileFailure> readToEnd(const FileHandle &file, std::uint64_t maxBy
 // openRegularFile and readToEnd in one.
 FileResult<std::string> readRegularFile(const std::string &path, Links links, std::uint64_t maxBytes);
 
+// Changes whenever the open file is replaced or written (identity, size, times); empty when the
+// system cannot tell. Lets a caller keep what it made of a file until the file changes.
+std::string fileStamp(const FileHandle &file);
+
 } // namespace platform

@@ -40,7 +40,7 @@ testing::AssertionResult E2eTest::newGame(const QString &chooserKeys)
 {
     if (auto r = m_game->key(QStringLiteral("ctrl+n")); !r)
         return r;
-    if (auto r = m_game->waitForDialog(QStringLiteral("Datendatei wählen")); !r)
+    if (auto r = m_game->waitForChooser(); !r)
         return r;
     if (auto r = m_game->key(chooserKeys); !r)
         return r;

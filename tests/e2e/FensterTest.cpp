@@ -110,7 +110,7 @@ TEST_F(FensterTest, DialogsInABigFontStayWithinTheWorkArea)
     ASSERT_TRUE(game().waitForMainWindow());
 
     ASSERT_TRUE(game().key(QStringLiteral("ctrl+n")));
-    ASSERT_TRUE(game().waitForDialog(QStringLiteral("Datendatei wählen")));
+    ASSERT_TRUE(game().waitForChooser());
     const std::optional<QRect> chooser = aussen(aktivesFenster());
     game().screenshot(QStringLiteral("FensterTest.48pt.chooser"));
     ASSERT_TRUE(chooser);

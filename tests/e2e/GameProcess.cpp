@@ -443,6 +443,27 @@ testing::AssertionResult GameProcess::waitForDialog(const QString &name)
                          [this, &name](const ActiveWindow &w) { return w.pid == m_pid && w.name == name; });
 }
 
+testing::AssertionResult GameProcess::waitForChooser()
+{
+    if (auto r = waitForDialog(QStringLiteral("Datendatei wählen")); !r)
+        return r;
+    // The last word of the chooser in the trace is "listed" once this opening has filled its list.
+    const QString chooser = QStringLiteral("chooser\t");
+    const QDeadlineTimer deadline(ExpectationTimeoutMs);
+    while (!deadline.hasExpired()) {
+        const QStringList lines = trace();
+        for (qsizetype i = lines.size() - 1; i >= 0; --i) {
+            if (lines[i].startsWith(chooser)) {
+                if (lines[i].startsWith(chooser + QStringLiteral("listed")))
+                    return testing::AssertionSuccess();
+                break;
+            }
+        }
+        QThread::msleep(PollMs);
+    }
+    return describeFailure(QStringLiteral("the chooser did not fill its list"));
+}
+
 testing::AssertionResult GameProcess::expectCleanExit()
 {
     if (running() && !m_process.waitForFinished(ExitTimeoutMs))

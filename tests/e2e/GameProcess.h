@@ -101,6 +101,9 @@ public:
     QString focusedWindow() const { return activeWindow().id; }
     // Waits until the focused window is the program's dialog with the title `name`.
     testing::AssertionResult waitForDialog(const QString &name);
+    // Waits until the data file chooser has the focus and has filled its list (it lists the files
+    // a moment after it opens; keys before that would meet an empty list).
+    testing::AssertionResult waitForChooser();
 
     // Alt+F4 on the main window; answers the close query with Yes when a game still runs. Then
     // expects the program to end by itself with exit code 0 and kills it only as a last resort.

@@ -173,7 +173,7 @@ TEST_F(InstanceTest, CloseRequestWhileTheChooserIsOpen)
 {
     ASSERT_TRUE(launch(oneList()));
     ASSERT_TRUE(game().key(QStringLiteral("ctrl+n")));
-    ASSERT_TRUE(game().waitForDialog(QStringLiteral("Datendatei wählen")));
+    ASSERT_TRUE(game().waitForChooser());
     ASSERT_TRUE(game().postRequest(QStringLiteral("ProgramClose")));
     EXPECT_TRUE(game().expectCleanExit());
 }

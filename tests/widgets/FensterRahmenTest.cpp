@@ -40,7 +40,7 @@ TEST(FensterRahmen, DialogsHaveOnlyACloseButton)
 {
     MessageBoxes boxen(nullptr);
     THintergrundForm hintergrund(nullptr, 10);
-    TDdForm chooser(QStringLiteral("/nonexistent"), boxen);
+    TDdForm chooser(QStringLiteral("/nonexistent"), QString(), boxen);
     TSchriftDialog schrift(nullptr);
     nurSchliessfeld(hintergrund, "background dialog");
     nurSchliessfeld(chooser, "chooser");

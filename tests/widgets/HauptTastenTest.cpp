@@ -46,7 +46,7 @@ protected:
         ASSERT_FALSE(daten.IsError());
 
         form = std::make_unique<TForm1>(programm.path(), store, boxen, nullptr);
-        chooser = std::make_unique<TDdForm>(QDir(programm.path()).filePath(u"Daten"_s), boxen, form.get());
+        chooser = std::make_unique<TDdForm>(QDir(programm.path()).filePath(u"Daten"_s), QString(), boxen, form.get());
         form->SetDdForm(chooser.get());
         form->show();
         QApplication::setActiveWindow(form.get());

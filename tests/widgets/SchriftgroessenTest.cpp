@@ -150,7 +150,7 @@ TEST_P(Schriftgroessen, BackgroundDialogShowsAllColoursOrScrolls)
 TEST_P(Schriftgroessen, ChooserFitsAndKeepsItsButtons)
 {
     const int punkte = GetParam();
-    TDdForm form(programm.filePath(QStringLiteral("Daten")), boxen);
+    TDdForm form(programm.filePath(QStringLiteral("Daten")), QString(), boxen);
     form.SchriftartZuweisen(arial(punkte), 0x00FFFFFF);
     form.show();
 

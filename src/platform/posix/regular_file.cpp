@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <string>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -109,6 +110,16 @@ FileResult<std::string> readRegularFile(const std::string &path, Links links, st
     if (const std::optional<FileFailure> failure = readToEnd(file.value(), maxBytes, content))
         return *failure;
     return content;
+}
+
+std::string fileStamp(const FileHandle &file)
+{
+    struct stat info {};
+    if (::fstat(file.get(), &info) != 0)
+        return {};
+    const auto time = [](const timespec &t) { return std::to_string(t.tv_sec) + '.' + std::to_string(t.tv_nsec); };
+    return std::to_string(info.st_dev) + ':' + std::to_string(info.st_ino) + ':' + std::to_string(info.st_size) +
+           ':' + time(info.st_mtim) + ':' + time(info.st_ctim);
 }
 
 } // namespace platform
