@@ -234,6 +234,7 @@ bool TForm1::TasteVerarbeiten(QObject *AObject, QKeyEvent *AKey)
 {
     const bool schalter = AObject != Edit1 && AObject != Memo1;
     if (const std::optional<QChar> zeichen = Tastatur::GetipptesZeichen(AKey->key(), AKey->modifiers(), AKey->text())) {
+        // Buttons take no characters: the window offers them to the access keys first.
         if (schalter && Tastatur::IstZugriffstaste(*zeichen, LblWort->text())) {
             Edit1->setFocus(Qt::ShortcutFocusReason);
             return true;
