@@ -83,6 +83,7 @@ TAntwort AlsAntwort(QMessageBox::StandardButton AButton)
 TForm1::TForm1(const QString &AProgrammOrdner, const platform::UserStore &AStore, MessageBoxes &ABoxen,
                Trace *ATrace)
     : FStore(AStore), FBoxen(ABoxen), FTrace(ATrace), FCues(AProgrammOrdner),
+      FMenuStil(std::make_unique<TMenuLeistenStil>()),
       FRegeln(*this, [](int n) { return int(QRandomGenerator::global()->bounded(n)); },
               kNeuTaste.toString(QKeySequence::NativeText))
 {
@@ -98,7 +99,11 @@ TForm1::TForm1(const QString &AProgrammOrdner, const platform::UserStore &AStore
     FRegeln.Reset();
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1()
+{
+    // Qt deletes the menu bar after this window's fields: it must not keep the style that goes first.
+    menuBar()->setStyle(nullptr);
+}
 
 void TForm1::ControlsErstellen()
 {
@@ -169,9 +174,7 @@ void TForm1::ControlsErstellen()
 
 void TForm1::MenuErstellen()
 {
-    auto *stil = new TMenuLeistenStil;
-    stil->setParent(menuBar());
-    menuBar()->setStyle(stil);
+    menuBar()->setStyle(FMenuStil.get());
     QMenu *menuSpiel = menuBar()->addMenu(Text(ResConst::SMenuSpiel));
     MenuSpielNeu = menuSpiel->addAction(Text(ResConst::SMenuSpielNeu));
     MenuSpielNeu->setShortcut(kNeuTaste);
@@ -250,6 +253,7 @@ bool TForm1::TasteVerarbeiten(QObject *AObject, QKeyEvent *AKey)
 {
     const bool schalter = AObject != Edit1 && AObject != Memo1;
     if (const std::optional<QChar> zeichen = Tastatur::GetipptesZeichen(AKey->key(), AKey->modifiers(), AKey->text())) {
+        // Buttons take no characters: the window offers them to the access keys first.
         if (schalter && Tastatur::IstZugriffstaste(*zeichen, LblWort->text())) {
             Edit1->setFocus(Qt::ShortcutFocusReason);
             return true;

@@ -12,12 +12,15 @@
 #include <QMainWindow>
 #include <QSize>
 
+#include <memory>
+
 class MessageBoxes;
 class QAction;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 class TDdForm;
+class TMenuLeistenStil;
 class THintergrundForm;
 class TWortAnzeige;
 class Trace;
@@ -103,6 +106,7 @@ private:
     Trace *FTrace;
     TDdForm *FDdForm = nullptr;
     CuePlayer FCues;
+    std::unique_ptr<TMenuLeistenStil> FMenuStil; // the menu bar's
 
     QLabel *LblTitel = nullptr;
     QPlainTextEdit *Memo1 = nullptr;

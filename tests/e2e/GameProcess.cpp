@@ -372,6 +372,17 @@ testing::AssertionResult GameProcess::click(const QPoint &at)
     return testing::AssertionSuccess();
 }
 
+testing::AssertionResult GameProcess::minimizeAndRestore()
+{
+    if (m_mainWindow.isEmpty())
+        return testing::AssertionFailure() << "no main window";
+    if (!runTool(QStringLiteral("xdotool"), {QStringLiteral("windowminimize"), QStringLiteral("--sync"), m_mainWindow}))
+        return testing::AssertionFailure() << "xdotool windowminimize failed";
+    if (!runTool(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), QStringLiteral("--sync"), m_mainWindow}))
+        return testing::AssertionFailure() << "xdotool windowactivate failed";
+    return waitForMainWindow();
+}
+
 testing::AssertionResult GameProcess::type(const QString &text, int delayMs)
 {
     if (!runTool(QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("--clearmodifiers"),

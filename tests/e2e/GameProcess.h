@@ -90,6 +90,9 @@ public:
     testing::AssertionResult type(const QString &text, int delayMs = 12);
     // A left click at `at`, a point inside the main window (without its frame).
     testing::AssertionResult click(const QPoint &at);
+    // Minimises the main window, then brings it back as the task bar does (the window manager
+    // restores and activates it).
+    testing::AssertionResult minimizeAndRestore();
 
     // Waits until the focused window is the program's main window.
     testing::AssertionResult waitForMainWindow();

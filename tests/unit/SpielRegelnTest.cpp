@@ -2,6 +2,7 @@
 #include "SpielRegeln.h"
 
 #include "EffektRecorder.h"
+#include "filename.h"
 
 #include <QTemporaryDir>
 
@@ -338,7 +339,7 @@ TEST_F(Spiel, ListWithoutEntriesSaysSoAndStartsNoGame)
 TEST_F(Spiel, LoadErrorStopsTheNewGameAndKeepsThePreviousList)
 {
     starte({u"Banana\vObst"_s});
-    const QString zuLang = u"/"_s + QString(300, u'x');
+    const QString zuLang = u"/"_s + QString(qsizetype(platform::maxFileName), u'x');
     fenster.antworten = {TAntwort::Ja};
     fenster.dateien = {zuLang};
     EXPECT_THROW(regeln.MenuSpielNeuClick(), EInOutError);

@@ -174,6 +174,10 @@ TEST_F(HauptTastatur, TypedCharactersAreGuessesAndTheAccessKeyOnAButtonIsNot)
     EXPECT_EQ(QApplication::focusWidget(), edit1);
     EXPECT_EQ(edit1->text().toStdString(), "-A--");
     memo1->setFocus();
+    druecke(memo1, {"Alt+W", Qt::Key_W, Qt::AltModifier, u"w"_s});
+    EXPECT_EQ(QApplication::focusWidget(), edit1) << "the access key of \"&Wort:\"";
+    EXPECT_EQ(panel(2), "\"A\" war richtig");
+    memo1->setFocus();
     druecke(memo1, {"AltGr+q", Qt::Key_At, Qt::GroupSwitchModifier, u"@"_s});
     EXPECT_EQ(panel(2), "\"@\" war falsch");
     EXPECT_EQ(panel(1), "Punkte: -5");
