@@ -8,9 +8,10 @@
 // The key is pressed through the X server's test extension from here; the clock starts when the
 // server has taken the press (XSync), so neither a helper's start-up nor its exit is counted. The
 // onset is where the cue's tone begins in the recording, placed on the same clock (see
-// SinkRecorder::msAt; it is as exact as the sink's block of about 10 ms). The marker cue begins
-// with 10 ms of silence, so the figures include those 10 ms: a cue that starts with sound is
-// heard 10 ms sooner.
+// SinkRecorder::msAt). That clock runs early by the null sink's block, 10 to 20 ms, as the sink
+// renders ahead; the marker cue begins with 10 ms of silence, which the figures include. Both
+// are constant, so the figures compare builds and machines; on a sound card the card's own buffer
+// comes on top.
 #include "GameProcess.h"
 #include "MarkerCues.h"
 #include "SinkRecorder.h"
@@ -30,6 +31,8 @@
 namespace {
 
 constexpr int IntervalMs = 400;
+// How early the recording's clock may run: the null sink renders a block ahead of its clock.
+constexpr double ClockSlackMs = 40;
 
 bool Check(const testing::AssertionResult &result, const char *what)
 {
@@ -141,7 +144,7 @@ int main(int argc, char **argv)
     std::vector<double> latencies;
     std::size_t next = 0;
     for (const double pressed : pressedMs) {
-        while (next < onsets.size() && recorder.msAt(from + onsets[next].byte) < pressed)
+        while (next < onsets.size() && recorder.msAt(from + onsets[next].byte) < pressed - ClockSlackMs)
             ++next;
         if (next == onsets.size())
             break;

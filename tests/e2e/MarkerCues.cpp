@@ -21,6 +21,7 @@ constexpr int SilentSample = 2;
 constexpr int GapFrames = Rate * 5 / 1000;     // at least 5 ms of silence before an onset
 constexpr int PitchFrom = Rate * 1 / 1000;     // the pitch is counted from 1 ms after the onset
 constexpr int PitchFrames = Rate * 10 / 1000;  // over 10 ms
+constexpr int CutFrames = Rate / 2000;         // half a millisecond of silence: the tone was cut
 
 struct Marker {
     const char *name;
@@ -55,15 +56,29 @@ int Left(const QByteArray &recording, qsizetype frame)
     return qFromLittleEndian<qint16>(recording.constData() + frame * FrameBytes);
 }
 
+// The pitch from the zero crossings over up to 10 ms of tone; a cue cut off sooner by the next one
+// (whose silence then follows) is measured over what there is of it.
 QString NameOfPitch(const QByteArray &recording, qsizetype onset)
 {
     const qsizetype frames = recording.size() / FrameBytes;
-    const qsizetype from = onset + PitchFrom;
-    const qsizetype to = std::min(frames, from + PitchFrames);
+    const qsizetype to = std::min(frames, onset + PitchFrom + PitchFrames);
+    qsizetype first = -1;
+    qsizetype last = -1;
     int crossings = 0;
-    for (qsizetype f = from + 1; f < to; ++f)
-        crossings += (Left(recording, f) >= 0) != (Left(recording, f - 1) >= 0);
-    const double hertz = crossings / 2.0 / (double(to - from) / Rate);
+    int silent = 0;
+    for (qsizetype f = onset + PitchFrom; f < to; ++f) {
+        silent = std::abs(Left(recording, f)) <= SilentSample ? silent + 1 : 0;
+        if (silent > CutFrames)
+            break;
+        if ((Left(recording, f) >= 0) != (Left(recording, f - 1) >= 0)) {
+            first = first < 0 ? f : first;
+            last = f;
+            ++crossings;
+        }
+    }
+    if (crossings < 3)
+        return QString();
+    const double hertz = (crossings - 1) / 2.0 / (double(last - first) / Rate);
     const Marker &nearest = *std::min_element(Markers.begin(), Markers.end(), [hertz](const Marker &a, const Marker &b) {
         return std::abs(a.hertz - hertz) < std::abs(b.hertz - hertz);
     });

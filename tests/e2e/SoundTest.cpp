@@ -33,6 +33,21 @@ protected:
             QThread::msleep(20);
         }
     }
+
+    // Waits until the recording from byte `from` on holds `count` cue onsets. The marker cues
+    // begin with silence, so a cue has started some milliseconds before it is heard; the next
+    // key waits for that, or it could cut the cue while it is still silent.
+    static testing::AssertionResult waitForOnsets(SinkRecorder &recorder, qsizetype from, qsizetype count)
+    {
+        const QDeadlineTimer deadline(ExpectationTimeoutMs);
+        for (;;) {
+            const auto heard = qsizetype(MarkerCues::Find(recorder.samples().mid(from)).size());
+            if (heard >= count)
+                return testing::AssertionSuccess();
+            if (deadline.hasExpired() || !recorder.recordUntil(recorder.size() + 1))
+                return testing::AssertionFailure() << heard << " of " << count << " cues heard";
+        }
+    }
 };
 
 // What the game asks for as letters are typed into a word: Richtig for a new right letter,
@@ -99,6 +114,7 @@ TEST_F(SoundTest, EveryCueOfALongGameIsHeard)
     ASSERT_TRUE(newGame());
     script.add(QStringLiteral("Starte.wav"));
     ASSERT_TRUE(waitForCueLines(script.cues().size(), lines));
+    ASSERT_TRUE(waitForOnsets(recorder, beforeGame, script.cues().size()));
 
     const struct {
         QString letters;
@@ -113,6 +129,7 @@ TEST_F(SoundTest, EveryCueOfALongGameIsHeard)
         script.type(stroke.letters);
         ASSERT_TRUE(game().type(stroke.letters, stroke.delayMs));
         ASSERT_TRUE(waitForCueLines(script.cues().size(), lines));
+        ASSERT_TRUE(waitForOnsets(recorder, beforeGame, script.cues().size()));
     }
 
     // Skipping plays Weiter.wav while its box is open; the same word comes again.
@@ -120,6 +137,7 @@ TEST_F(SoundTest, EveryCueOfALongGameIsHeard)
     script.add(QStringLiteral("Weiter.wav"));
     ASSERT_TRUE(game().waitForBox());
     ASSERT_TRUE(waitForCueLines(script.cues().size(), lines));
+    ASSERT_TRUE(waitForOnsets(recorder, beforeGame, script.cues().size()));
     ASSERT_TRUE(game().key(QStringLiteral("Return")));
     ASSERT_TRUE(game().expect(word(QString(wort.size(), u'-'))));
     ASSERT_TRUE(game().waitForMainWindow());
@@ -131,6 +149,7 @@ TEST_F(SoundTest, EveryCueOfALongGameIsHeard)
         script.type(burst);
         ASSERT_TRUE(game().type(burst, 50));
         ASSERT_TRUE(waitForCueLines(script.cues().size(), lines));
+        ASSERT_TRUE(waitForOnsets(recorder, beforeGame, script.cues().size()));
     }
     ASSERT_TRUE(game().waitForBox()); // solved: go on?
     ASSERT_TRUE(game().key(QStringLiteral("Escape")));

@@ -50,6 +50,8 @@ private:
         std::uint64_t ticket;
         std::int64_t bytes;
         std::optional<std::int64_t> start; // the cue's first byte in the stream
+        bool taken = false;      // the server's read position has passed the start
+        bool unknowable = false; // the next cue came before the server told where this one began
     };
 
     class Locked {
@@ -88,6 +90,7 @@ private:
     std::shared_ptr<const PcmCue> m_pending;
     std::uint64_t m_pendingTicket = 0;
     std::deque<Watch> m_watches;
+    std::deque<std::uint64_t> m_questions; // for each position request on its way: the writes before it
     std::uint64_t m_writes = 0; // cues written to the stream so far
     int m_polls = 0;
 };
@@ -242,7 +245,7 @@ void PulseCueOutput::write(const PcmCue &cue, std::uint64_t ticket)
         return;
     }
     ++m_writes;
-    m_watches.push_back({ticket, bytes, std::nullopt});
+    m_watches.push_back({ticket, bytes, std::nullopt, false, false});
     m_polls = 0;
     askPositions();
     const auto frames = cue.samples.size() / std::max<std::size_t>(1, cue.channels);
@@ -251,51 +254,56 @@ void PulseCueOutput::write(const PcmCue &cue, std::uint64_t ticket)
 
 void PulseCueOutput::askPositions()
 {
-    struct Query {
-        PulseCueOutput *self;
-        std::uint64_t writeCount;
+    const auto answered = [](pa_stream *stream, int success, void *self) {
+        auto *output = static_cast<PulseCueOutput *>(self);
+        // An answer for a stream dropped since is of no interest, and its question is gone.
+        if (stream != output->m_stream || output->m_questions.empty())
+            return;
+        const std::uint64_t writeCount = output->m_questions.front();
+        output->m_questions.pop_front();
+        if (success)
+            output->positionsArrived(writeCount);
     };
-    auto *query = new Query{this, m_writes};
-    pa_operation *operation = pa_stream_update_timing_info(
-        m_stream,
-        [](pa_stream *, int success, void *data) {
-            const Query query = *static_cast<Query *>(data);
-            delete static_cast<Query *>(data);
-            if (success)
-                query.self->positionsArrived(query.writeCount);
-        },
-        query);
-    if (operation)
+    if (pa_operation *operation = pa_stream_update_timing_info(m_stream, answered, this)) {
         pa_operation_unref(operation);
-    else
-        delete query;
+        m_questions.push_back(m_writes);
+    }
 }
 
 void PulseCueOutput::positionsArrived(std::uint64_t writeCount)
 {
-    const pa_timing_info *timing = m_stream ? pa_stream_get_timing_info(m_stream) : nullptr;
-    if (!timing || m_watches.empty())
+    const pa_timing_info *timing = pa_stream_get_timing_info(m_stream);
+    if (!timing)
         return;
-    // The server answers in order: this answer follows write number `writeCount` and no later one.
+    // The server answers in order: this answer follows write number `writeCount` and no later
+    // one, unless a later write reached it first; then the write position is no longer this
+    // cue's, which was cut within one round trip.
     if (const std::uint64_t newer = m_writes - writeCount; newer < m_watches.size()) {
         Watch &written = m_watches[m_watches.size() - 1 - std::size_t(newer)];
-        if (!written.start)
-            written.start = timing->write_index - written.bytes;
+        if (timing->write_index_corrupt) {
+            written.unknowable = !written.start;
+        } else {
+            if (!written.start)
+                written.start = timing->write_index - written.bytes;
+            written.taken = written.taken || timing->read_index > *written.start;
+        }
     }
 
-    while (!m_watches.empty() && m_watches.front().start) {
+    while (!m_watches.empty()) {
         const Watch &first = m_watches.front();
-        if (m_watches.size() > 1) {
+        if (!first.taken) {
+            if (m_watches.size() == 1 || (!first.start && !first.unknowable))
+                break; // still waiting for the server
+            // Cut by the next cue: it sounded if the read position moved on between the two writes.
             const Watch &next = m_watches[1];
-            if (!next.start)
+            if (first.start && !next.start && !next.unknowable)
                 break;
-            if (*next.start > *first.start)
-                m_events.started(first.ticket);
-        } else if (timing->read_index > *first.start) {
-            m_events.started(first.ticket);
-        } else {
-            break;
+            if (!first.start || !next.start || *next.start <= *first.start) {
+                m_watches.pop_front();
+                continue;
+            }
         }
+        m_events.started(first.ticket);
         m_watches.pop_front();
     }
     if (!m_watches.empty())
@@ -335,6 +343,7 @@ void PulseCueOutput::corkLater(pa_usec_t afterUs)
 void PulseCueOutput::dropStream()
 {
     m_watches.clear();
+    m_questions.clear();
     if (!m_stream)
         return;
     pa_stream_set_state_callback(m_stream, nullptr, nullptr);
