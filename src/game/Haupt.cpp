@@ -407,7 +407,7 @@ void TForm1::FensterEinrichten()
 // Every control is measured in the player's font, which the class rule has just handed out.
 Layout::HauptMasse TForm1::MasseMessen(const QFont &AFont) const
 {
-    const QSize wort = LabelGroesse(AFont, LblWort->text(), true);
+    const QSize wort = LabelGroesse(AFont, LblWort->text());
     Layout::HauptMasse masse;
     masse.ClientWidth = width();
     masse.ClientHeight = height() - menuBar()->sizeHint().height() - GetControlHeight(AFont, statusBar());
@@ -465,8 +465,8 @@ int TForm1::PanelBreite(int APanel, const QString &AText) const
            panel->fontMetrics().horizontalAdvance(u' ');
 }
 
-// The title has no access key: an "&" in it is drawn as it is. A title wider than the client
-// area is shortened to fit.
+// The title has no access key: an "&" in it is drawn as it is, and the label takes the size it
+// draws its text in. A title wider than the client area is shortened to fit.
 void TForm1::TitelMitte(const QString &ATitel)
 {
     if (!ATitel.isEmpty()) {
@@ -475,9 +475,8 @@ void TForm1::TitelMitte(const QString &ATitel)
             FTrace->line({QStringLiteral("title"), ATitel});
     }
     const int breite = centralWidget()->width();
-    const QFontMetrics metrics(LblTitel->font());
-    LblTitel->setText(metrics.elidedText(FTitel, Qt::ElideRight, breite));
-    const QSize groesse = LabelGroesse(LblTitel->font(), LblTitel->text(), false);
+    LblTitel->setText(QFontMetrics(LblTitel->font()).elidedText(FTitel, Qt::ElideRight, breite));
+    const QSize groesse = LblTitel->sizeHint().boundedTo(QSize(breite, QWIDGETSIZE_MAX));
     LblTitel->setGeometry(Layout::TitelLinks(breite, groesse.width()), LblTitel->y(), groesse.width(),
                           groesse.height());
 }
