@@ -323,6 +323,8 @@ bool TForm1::SchriftPasst(const TSchrift &AFont) const
 // The largest size up to the chosen one in which the window still shows every control.
 void TForm1::GroessePassendMachen(TSchrift &AFont) const
 {
+    if (SchriftPasst(AFont))
+        return;
     int passt = 1;
     int zuGross = AFont.SizeInPoints() + 1;
     while (zuGross - passt > 1) {
@@ -331,8 +333,7 @@ void TForm1::GroessePassendMachen(TSchrift &AFont) const
         probe.SetSize(mitte);
         (SchriftPasst(probe) ? passt : zuGross) = mitte;
     }
-    if (passt != AFont.SizeInPoints())
-        AFont.SetSize(passt);
+    AFont.SetSize(passt);
 }
 
 void TForm1::RegistryLadenSpeichern(bool LadenS)

@@ -6,11 +6,14 @@
 #include "Haupt.h"
 #include "KoHintergrund.h"
 #include "MessageBoxes.h"
+#include "SchriftDialog.h"
 #include "SchriftZuweisen.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFontDialog>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -277,6 +280,46 @@ TEST(Titel, AmpersandIsDrawnAsItIsAndFits)
     EXPECT_EQ(titel->text(), QStringLiteral("Kunst & Kultur"));
     EXPECT_GE(titel->width(), titel->sizeHint().width()) << "the title is cut";
     EXPECT_TRUE(form.centralWidget()->rect().contains(titel->geometry()));
+}
+
+// A size chosen in the font dialog in which the window cannot show its controls becomes the
+// largest that it can; that size is what is shown and stored.
+TEST(Schriftdialog, TooBigASizeBecomesTheLargestThatFits)
+{
+    QTemporaryDir programm;
+    QTemporaryDir config;
+    platform::UserStore store{config.path().toStdU16String()};
+    MessageBoxes boxen{nullptr};
+    TForm1 form(programm.path(), store, boxen, nullptr);
+    form.show();
+
+    QTimer abfrage;
+    abfrage.setInterval(10);
+    QObject::connect(&abfrage, &QTimer::timeout, [] {
+        auto *dialog = dynamic_cast<TSchriftDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        dialog->findChild<QFontDialog *>()->setCurrentFont(QFont(QStringLiteral("Arial"), 300));
+        dialog->accept();
+    });
+    abfrage.start();
+    for (QAction *action : form.findChildren<QAction *>()) {
+        if (action->text() == QStringLiteral("&Schriftart..."))
+            action->trigger();
+    }
+    abfrage.stop();
+    QCoreApplication::processEvents();
+
+    const auto *memo = form.findChild<QPlainTextEdit *>(QStringLiteral("Memo1"));
+    ASSERT_NE(memo, nullptr);
+    const int punkte = memo->font().pointSize();
+    EXPECT_GT(punkte, 14) << "the largest size that fits, not the default";
+    EXPECT_LT(punkte, 300);
+    for (const auto *button : form.findChildren<QPushButton *>())
+        EXPECT_TRUE(form.centralWidget()->rect().contains(button->geometry())) << button->text().toStdString();
+    const auto gespeichert = store.openKey(Einstellungen::Schluessel, false)->readInteger(u"FontSize");
+    ASSERT_TRUE(gespeichert.ok());
+    EXPECT_EQ(gespeichert.value(), punkte);
 }
 
 } // namespace
