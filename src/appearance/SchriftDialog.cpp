@@ -5,6 +5,7 @@
 #include "ResConst.h"
 #include "SchriftZuweisen.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFontDatabase>
@@ -102,6 +103,7 @@ TSchriftDialog::TSchriftDialog(QWidget *AParent)
         FFarbe->addItem(Farbfeld(eintrag.Farbe), QString::fromUtf8(eintrag.Name), QVariant::fromValue(eintrag.Farbe));
     FFarbe->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     connect(FFarbe, &QComboBox::currentIndexChanged, this, &TSchriftDialog::BeispielFaerben);
+    FarbListeVerbreitern();
     auto *farbe = new QLabel(QString::fromUtf8(ResConst::SSchriftFarbe), this);
     farbe->setBuddy(FFarbe);
 
@@ -162,6 +164,14 @@ void TSchriftDialog::StileEindeutschen()
     });
 }
 
+// The open list marks the current entry beside its colour field, which the closed box leaves out
+// of its width: without room for the mark the longest entry would be shortened.
+void TSchriftDialog::FarbListeVerbreitern()
+{
+    QAbstractItemView *liste = FFarbe->view();
+    liste->setMinimumWidth(liste->sizeHintForColumn(0) + 2 * liste->frameWidth());
+}
+
 void TSchriftDialog::BeispielFaerben()
 {
     if (!FBeispiel)
@@ -179,6 +189,7 @@ void TSchriftDialog::FarbeVorwaehlen(TColor AColor)
         FFarbe->addItem(Farbfeld(AColor), QString::fromUtf8(ResConst::SFarbeBenutzerdefiniert),
                         QVariant::fromValue(AColor));
         index = FFarbe->count() - 1;
+        FarbListeVerbreitern();
     }
     FFarbe->setCurrentIndex(index);
     BeispielFaerben();

@@ -25,6 +25,7 @@ protected:
 private:
     void StileEindeutschen();
     void BeispielFaerben();
+    void FarbListeVerbreitern();
     void FarbeVorwaehlen(TColor AColor);
 
     QFontDialog *FSchrift;

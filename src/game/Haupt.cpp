@@ -383,6 +383,8 @@ bool TForm1::SchriftPasst(const TSchrift &AFont) const
 // The largest size up to the chosen one in which the window still shows every control.
 void TForm1::GroessePassendMachen(TSchrift &AFont) const
 {
+    if (SchriftPasst(AFont))
+        return;
     int passt = 1;
     int zuGross = AFont.SizeInPoints() + 1;
     while (zuGross - passt > 1) {
@@ -391,8 +393,7 @@ void TForm1::GroessePassendMachen(TSchrift &AFont) const
         probe.SetSize(mitte);
         (SchriftPasst(probe) ? passt : zuGross) = mitte;
     }
-    if (passt != AFont.SizeInPoints())
-        AFont.SetSize(passt);
+    AFont.SetSize(passt);
 }
 
 void TForm1::RegistryLadenSpeichern(bool LadenS)
@@ -467,7 +468,7 @@ void TForm1::FensterEinrichten()
 // Every control is measured in the player's font, which the class rule has just handed out.
 Layout::HauptMasse TForm1::MasseMessen(const QFont &AFont) const
 {
-    const QSize wort = LabelGroesse(AFont, LblWort->text(), true);
+    const QSize wort = LabelGroesse(AFont, LblWort->text());
     Layout::HauptMasse masse;
     masse.ClientWidth = width();
     masse.ClientHeight = height() - menuBar()->sizeHint().height() - GetControlHeight(AFont, statusBar());
@@ -525,8 +526,8 @@ int TForm1::PanelBreite(int APanel, const QString &AText) const
            panel->fontMetrics().horizontalAdvance(u' ');
 }
 
-// The title has no access key: an "&" in it is drawn as it is. A title wider than the client
-// area is shortened to fit.
+// The title has no access key: an "&" in it is drawn as it is, and the label takes the size it
+// draws its text in. A title wider than the client area is shortened to fit.
 void TForm1::TitelMitte(const QString &ATitel)
 {
     if (!ATitel.isEmpty()) {
@@ -535,9 +536,8 @@ void TForm1::TitelMitte(const QString &ATitel)
             FTrace->line({QStringLiteral("title"), ATitel});
     }
     const int breite = centralWidget()->width();
-    const QFontMetrics metrics(LblTitel->font());
-    LblTitel->setText(metrics.elidedText(FTitel, Qt::ElideRight, breite));
-    const QSize groesse = LabelGroesse(LblTitel->font(), LblTitel->text(), false);
+    LblTitel->setText(QFontMetrics(LblTitel->font()).elidedText(FTitel, Qt::ElideRight, breite));
+    const QSize groesse = LblTitel->sizeHint().boundedTo(QSize(breite, QWIDGETSIZE_MAX));
     LblTitel->setGeometry(Layout::TitelLinks(breite, groesse.width()), LblTitel->y(), groesse.width(),
                           groesse.height());
 }

@@ -13,15 +13,6 @@ constexpr int MemoZeilen = 5;
 constexpr int DdButtonBreite = 125;
 constexpr int DdListenZeilen = 10;
 constexpr int HgListenZeilen = 20;
-} // namespace
-
-QString RemoveAmpersands(const QString &AText)
-{
-    QString text = AText;
-    return text.remove(u'&');
-}
-
-namespace {
 
 // Up to three buttons of AWidth in a row across AClientWidth, with equal gaps before and between.
 void Reihe(std::array<QRect, 3> &AButtons, int AErster, int AAnzahl, int ATop, int AWidth, int AHeight,
@@ -33,6 +24,12 @@ void Reihe(std::array<QRect, 3> &AButtons, int AErster, int AAnzahl, int ATop, i
 }
 
 } // namespace
+
+QString RemoveAmpersands(const QString &AText)
+{
+    QString text = AText;
+    return text.remove(u'&');
+}
 
 HauptAnordnung HauptAnordnen(const HauptMasse &M)
 {

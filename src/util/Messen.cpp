@@ -30,10 +30,10 @@ int GetTextWidth(const QFont &AFont, const QString &AText)
     return QFontMetrics(AFont).horizontalAdvance(AText + u' ');
 }
 
-QSize LabelGroesse(const QFont &AFont, const QString &ACaption, bool AZugriffstaste)
+QSize LabelGroesse(const QFont &AFont, const QString &ACaption)
 {
     const QFontMetrics metrics(AFont);
-    return {metrics.horizontalAdvance(AZugriffstaste ? Layout::RemoveAmpersands(ACaption) : ACaption), metrics.height()};
+    return {metrics.horizontalAdvance(Layout::RemoveAmpersands(ACaption)), metrics.height()};
 }
 
 int SchalterTextBreite(const QFont &AFont, const QStringList &ACaptions)

@@ -17,9 +17,8 @@ int GetControlHeight(const QFont &AFont, const QWidget *AControl);
 // Width of the text followed by one blank in AFont.
 int GetTextWidth(const QFont &AFont, const QString &AText);
 
-// The size an auto-sizing label takes for its caption. A label that shows an access key
-// (AZugriffstaste) does not draw its "&" marks; any other label draws every "&" as it is.
-QSize LabelGroesse(const QFont &AFont, const QString &ACaption, bool AZugriffstaste);
+// The size an auto-sizing label with an access key takes for its caption ("&" marks not drawn).
+QSize LabelGroesse(const QFont &AFont, const QString &ACaption);
 
 // The width a button needs for the widest of ACaptions: the caption without its access-key marks,
 // with "MM" of room for the button's frame, as the background dialog measures its buttons.

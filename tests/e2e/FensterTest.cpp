@@ -119,4 +119,25 @@ TEST_F(FensterTest, DialogsInABigFontStayWithinTheWorkArea)
     ASSERT_TRUE(game().waitForMainWindow());
 }
 
+// A stored font size of 2147483647 reads as the default: the window has its size, the chooser
+// opens, and a game can be played.
+TEST_F(FensterTest, AnAbsurdStoredFontSizeReadsAsTheDefault)
+{
+    GameSetup setup;
+    setup.settings = {{QStringLiteral("FontSize"), "REG_DWORD\n2147483647"}};
+    setup.lists = {oneWordList(QStringLiteral("Igel"), QStringLiteral("Stachelig"))};
+    ASSERT_TRUE(launch(std::move(setup)));
+    const QRect flaeche = arbeitsflaeche();
+    const int hoehe = flaeche.height() * 80 / 100;
+    const QRect erwartet(flaeche.x(), flaeche.y() + (flaeche.height() - hoehe) / 2, flaeche.width(), hoehe);
+    EXPECT_EQ(aussenSobald(aktivesFenster(), erwartet), erwartet);
+
+    ASSERT_TRUE(newGame());
+    EXPECT_TRUE(game().expectAll({TraceLine::title(QStringLiteral("Test")), TraceLine::word(QStringLiteral("----")),
+                                  TraceLine::input(true)}));
+    ASSERT_TRUE(game().type(QStringLiteral("i")));
+    EXPECT_TRUE(game().expect(TraceLine::word(QStringLiteral("I---"))));
+}
+
 } // namespace
+

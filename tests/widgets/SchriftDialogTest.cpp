@@ -1,6 +1,7 @@
 // The font dialog: Qt's font choice inside it must not take Enter and Escape for itself.
 #include "SchriftDialog.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QFontDialog>
 #include <QGroupBox>
@@ -131,6 +132,21 @@ TEST(TSchriftDialog, ConfirmedUnchangedKeepsTheStyle)
         ASSERT_TRUE(gewaehlt);
         EXPECT_EQ(gewaehlt->Style, stil);
     }
+}
+
+// The colour list opens wide enough for its longest entry, "Fenstertext", with its colour field
+// and the list's mark beside it: no entry is shortened.
+TEST(TSchriftDialog, ColourListShowsEveryEntryInFull)
+{
+    TSchriftDialog dialog(nullptr);
+    offen(dialog, arialRot(), [&dialog] {
+        auto *farbe = dialog.findChild<QComboBox *>(QString(), Qt::FindDirectChildrenOnly);
+        ASSERT_NE(farbe, nullptr);
+        farbe->showPopup();
+        const QAbstractItemView *liste = farbe->view();
+        EXPECT_GE(liste->viewport()->width(), liste->sizeHintForColumn(0)) << "the entries are shortened";
+        farbe->hidePopup();
+    });
 }
 
 // A dialog of fixed size: the window manager puts no resize handle along its bottom edge.

@@ -1,16 +1,23 @@
 // The three forms in the player's font from 6 to 48 points on a 1280 x 1024 screen: no control and
 // no number is lost to the font, no form is larger than the work area.
 #include "DatDatF.h"
+#include "DatenC.h"
 #include "Einstellungen.h"
 #include "Haupt.h"
 #include "KoHintergrund.h"
 #include "MessageBoxes.h"
+#include "SchriftDialog.h"
 #include "SchriftZuweisen.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFontDialog>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -19,6 +26,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -228,4 +236,91 @@ TEST(DialogPlatz, FirstShowingCentredOverTheMainWindow)
     form.hide();
 }
 
+// A list's title has no access key: its "&" is drawn as it is, and the title label is as wide as
+// the text it draws, within the client area.
+TEST(Titel, AmpersandIsDrawnAsItIsAndFits)
+{
+    QTemporaryDir programm;
+    QTemporaryDir config;
+    platform::UserStore store{config.path().toStdU16String()};
+    MessageBoxes boxen{nullptr};
+    ASSERT_TRUE(QDir(programm.path()).mkpath(QStringLiteral("Daten")));
+    {
+        TDaten daten(programm.filePath(QStringLiteral("Daten/kunst.dat")), false);
+        daten.SetTitel(QStringLiteral("Kunst & Kultur"));
+        daten.Add(QStringLiteral("Oper") + TDaten::Trenner + QStringLiteral("Gesungenes Theater"));
+        daten.Save();
+        ASSERT_FALSE(daten.IsError());
+    }
+    TForm1 form(programm.path(), store, boxen, nullptr);
+    TDdForm chooser(programm.filePath(QStringLiteral("Daten")), boxen, &form);
+    form.SetDdForm(&chooser);
+    form.show();
+
+    // The chooser's OK once it has listed the file; any box with its default button.
+    QTimer abfrage;
+    abfrage.setInterval(10);
+    QObject::connect(&abfrage, &QTimer::timeout, [&chooser] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+            box->defaultButton()->click();
+        } else if (modal == &chooser && chooser.findChild<QListWidget *>()->count() > 0) {
+            for (QPushButton *button : chooser.findChildren<QPushButton *>()) {
+                if (button->isDefault())
+                    button->click();
+            }
+        }
+    });
+    abfrage.start();
+    form.findChild<QPushButton *>(QStringLiteral("BtnNeu"))->click();
+    abfrage.stop();
+
+    const auto *titel = form.findChild<QLabel *>(QStringLiteral("LblTitel"));
+    ASSERT_NE(titel, nullptr);
+    EXPECT_EQ(titel->text(), QStringLiteral("Kunst & Kultur"));
+    EXPECT_GE(titel->width(), titel->sizeHint().width()) << "the title is cut";
+    EXPECT_TRUE(form.centralWidget()->rect().contains(titel->geometry()));
+}
+
+// A size chosen in the font dialog in which the window cannot show its controls becomes the
+// largest that it can; that size is what is shown and stored.
+TEST(Schriftdialog, TooBigASizeBecomesTheLargestThatFits)
+{
+    QTemporaryDir programm;
+    QTemporaryDir config;
+    platform::UserStore store{config.path().toStdU16String()};
+    MessageBoxes boxen{nullptr};
+    TForm1 form(programm.path(), store, boxen, nullptr);
+    form.show();
+
+    QTimer abfrage;
+    abfrage.setInterval(10);
+    QObject::connect(&abfrage, &QTimer::timeout, [] {
+        auto *dialog = dynamic_cast<TSchriftDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        dialog->findChild<QFontDialog *>()->setCurrentFont(QFont(QStringLiteral("Arial"), 300));
+        dialog->accept();
+    });
+    abfrage.start();
+    for (QAction *action : form.findChildren<QAction *>()) {
+        if (action->text() == QStringLiteral("&Schriftart..."))
+            action->trigger();
+    }
+    abfrage.stop();
+    QCoreApplication::processEvents();
+
+    const auto *memo = form.findChild<QPlainTextEdit *>(QStringLiteral("Memo1"));
+    ASSERT_NE(memo, nullptr);
+    const int punkte = memo->font().pointSize();
+    EXPECT_GT(punkte, 14) << "the largest size that fits, not the default";
+    EXPECT_LT(punkte, 300);
+    for (const auto *button : form.findChildren<QPushButton *>())
+        EXPECT_TRUE(form.centralWidget()->rect().contains(button->geometry())) << button->text().toStdString();
+    const auto gespeichert = store.openKey(Einstellungen::Schluessel, false)->readInteger(u"FontSize");
+    ASSERT_TRUE(gespeichert.ok());
+    EXPECT_EQ(gespeichert.value(), punkte);
+}
+
 } // namespace
+
