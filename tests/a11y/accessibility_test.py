@@ -205,7 +205,8 @@ try:
                 return top
         return None
     message_box = wait_for("the message box with its text", box)
-    check(message_box.getRoleName() in ("alert", "dialog"), "the box is an alert: " + message_box.getRoleName())
+    # Screen readers speak an alert's text as soon as it appears.
+    check(message_box.getRoleName() == "alert", "the box is an alert: " + message_box.getRoleName())
     wait_for("the box to have the focus", lambda: focused(MAIN_TITLE, not_this=main_window_id))
     key("Escape")
     wait_for("the box to close", lambda: box() is None)
