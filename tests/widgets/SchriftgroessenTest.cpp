@@ -253,7 +253,7 @@ TEST(Titel, AmpersandIsDrawnAsItIsAndFits)
         ASSERT_FALSE(daten.IsError());
     }
     TForm1 form(programm.path(), store, boxen, nullptr);
-    TDdForm chooser(programm.filePath(QStringLiteral("Daten")), boxen, &form);
+    TDdForm chooser(programm.filePath(QStringLiteral("Daten")), QString(), boxen, &form);
     form.SetDdForm(&chooser);
     form.show();
 
