@@ -25,13 +25,13 @@ class TDaten {
 public:
     static constexpr QChar Trenner = u'\v';       // between word and hint
     static constexpr int MaxRecordBytes = 255;     // a length byte holds no more
-    // Room for a quarter of a million words with their hints, far beyond any list a person writes.
-    // A file of nothing but empty records is the worst case in memory: one entry a byte, 400 MB.
-    static constexpr qint64 MaxDateiBytes = 16 * 1024 * 1024;
     static constexpr int IoFehlerUngueltigerName = 3;
     static constexpr int IoFehlerLesen = 100;
     static constexpr int IoFehlerSchreiben = 101;
     static constexpr int IoFehlerNichtOffen = 103;
+    // Room for a quarter of a million words with their hints, far beyond any list a person writes.
+    // A file of nothing but empty records is the worst case in memory: one entry a byte, 400 MB.
+    static constexpr qint64 MaxDateiBytes = 16 * 1024 * 1024;
 
     // Reads the file at once when ReloadS is set. An empty name is allowed.
     TDaten(const QString &AFileName, bool ReloadS);
