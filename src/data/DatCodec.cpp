@@ -1,24 +1,18 @@
 // Decoding and encoding tables of the word data file text.
 #include "DatCodec.h"
 
+#include "Cp1252.h"
+
 #include <array>
 
 namespace DatCodec {
 namespace {
 
-// Windows-1252 0x80..0x9F; the five undefined bytes keep their own value as code point.
-constexpr std::array<char16_t, 32> kCp1252High = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
-};
-
 constexpr std::array<char16_t, 256> makeDecodeTable()
 {
     std::array<char16_t, 256> table{};
     for (int b = 0; b < 256; ++b)
-        table[b] = (b >= 0x80 && b < 0xA0) ? kCp1252High[b - 0x80] : char16_t(b);
+        table[b] = (b >= 0x80 && b < 0xA0) ? Cp1252::High[b - 0x80] : char16_t(b);
     // Word lists written in DOS code page 437 or 850 keep their umlauts.
     table[0x8E] = u'Ä';
     table[0x99] = u'Ö';

@@ -4,6 +4,7 @@
 #include "BringFormsToFront.h"
 #include "DatDatF.h"
 #include "Einstellungen.h"
+#include "HilfeMenu.h"
 #include "KoHintergrund.h"
 #include "Layout.h"
 #include "MessageBoxes.h"
@@ -88,6 +89,7 @@ TForm1::TForm1(const QString &AProgrammOrdner, const platform::UserStore &AStore
     AktHintergrundFarbe = HintergrundForm->HintergrundFarbe();
     ControlsErstellen();
     MenuErstellen();
+    new THilfeMenu(*this, AProgrammOrdner, AktSchriftart, FBoxen, FTrace); // owned by the window
     Verbinden();
     GroesseErzwingen();
     FRegeln.Reset();

@@ -68,6 +68,31 @@ inline constexpr char SFarbeAquamarin[] = "Aquamarin";
 inline constexpr char SFarbeWeiss[] = "Weiß";
 inline constexpr char SFarbeBenutzerdefiniert[] = "Benutzerdefiniert";
 
+// The Help menu
+inline constexpr char SMenuHilfe[] = "&Hilfe";
+inline constexpr char SMenuHilfeInfo[] = "Programm-&Info";
+inline constexpr char SMenuHilfeHomepage[] = "Programm-Home&page...";
+inline constexpr char SMenuHilfeUpdate[] = "Programm-&Aktualisierung...";
+inline constexpr char SMenuHilfeHistory[] = "Programm-&Änderungen...";
+inline constexpr char SMenuHilfeMail[] = "&Mail an den Programmierer...";
+inline constexpr char SMenuHilfeSpenden[] = "&Spenden...";
+inline constexpr char SInfoSpiel[] = "Ein Spiel zum Erraten von Wörtern.";
+// The ten lines about the makers; %s: the e-mail address, then the home page.
+inline constexpr char SInfoHersteller[] =
+    "Copyright © 2026 die Lexomat-Entwickler.\r\n"
+    "Quelloffenes Hobbyprojekt, ohne jede Gewähr.\r\n"
+    "Programmiert von den Lexomat-Entwicklern.\r\n"
+    "Institution: keine, ein privates Projekt.\r\n"
+    "Postanschrift: keine.\r\n"
+    "Erreichbar per E-Mail und über die Homepage.\r\n"
+    "Telefon: keines.\r\n"
+    "Fax: keines.\r\n"
+    "E-Mail: %s\r\n"
+    "Homepage: %s";
+inline constexpr char SInfoEntwickelt[] = "Dieses Programm wurde mit %s programmiert.";
+inline constexpr char SAktualisierenFehler[] =
+    "Es ist ein Fehler beim Aktualisieren aufgetreten!\r\nDie Datei \"%s\" konnte nicht gespeichert werden.";
+
 // Errors
 inline constexpr char SUnbekannterFehler[] = "Unbekannter Fehler";
 inline constexpr char SCueKeinGeraet[] =

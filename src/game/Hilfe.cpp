@@ -1,0 +1,98 @@
+// The Help menu's texts and the updater's hand-off file.
+#include "Hilfe.h"
+
+#include "Cp1252.h"
+#include "ResConst.h"
+
+#include <QStringList>
+#include <QtGlobal>
+
+namespace Hilfe {
+namespace {
+
+// The name of the per-user hand-off key through which the updater may ask this program to close.
+constexpr char kUebergabeSchluessel[] = "Lexomat";
+
+QString Text(const char *AText)
+{
+    return QString::fromUtf8(AText);
+}
+
+// The Windows-1252 byte of a character, '?' where the code page has none (as Windows' own
+// conversion does without a best fit); a surrogate pair is one character.
+QByteArray AlsCp1252(const QString &AText)
+{
+    QByteArray bytes;
+    bytes.reserve(AText.size());
+    for (qsizetype i = 0; i < AText.size(); ++i) {
+        const char16_t c = AText[i].unicode();
+        char byte = '?';
+        if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
+            byte = char(c);
+        } else {
+            for (std::size_t b = 0; b < Cp1252::High.size(); ++b) {
+                if (Cp1252::High[b] == c)
+                    byte = char(0x80 + b);
+            }
+            if (AText[i].isHighSurrogate() && i + 1 < AText.size() && AText[i + 1].isLowSurrogate())
+                ++i;
+        }
+        bytes += byte;
+    }
+    return bytes;
+}
+
+} // namespace
+
+QString Neulader()
+{
+    return QStringLiteral(LEXOMAT_UPDATER);
+}
+
+QString Homepage()
+{
+    return QStringLiteral(LEXOMAT_HOMEPAGE);
+}
+
+QString Spendenseite()
+{
+    return QStringLiteral(LEXOMAT_DONATION_PAGE);
+}
+
+QString MailLink()
+{
+    return QStringLiteral("mailto:%1?subject=%2").arg(QStringLiteral(LEXOMAT_MAIL), Text(ResConst::SProgrammTitel));
+}
+
+QString Entwicklung()
+{
+    return QStringLiteral("C++20 und Qt %1").arg(QString::fromLatin1(qVersion()));
+}
+
+QString InfoText(const QString &AEntwicklung)
+{
+    const QStringList zeilen = {
+        Text(ResConst::SProgrammTitel),
+        Text(ResConst::SInfoSpiel),
+        QString::asprintf(ResConst::SInfoHersteller, LEXOMAT_MAIL, LEXOMAT_HOMEPAGE),
+        QString::asprintf(ResConst::SInfoEntwickelt, AEntwicklung.toUtf8().constData()),
+    };
+    return zeilen.join(QStringLiteral("\r\n"));
+}
+
+QByteArray UebergabeInhalt(const QString &ACaption, const QString &AProgrammPfad, const TSchrift &ASchrift)
+{
+    const QString zeilen[] = {
+        Text(ResConst::SProgrammTitel),
+        ACaption,
+        AProgrammPfad,
+        Text(kUebergabeSchluessel),
+        QString::asprintf("%d %s", ASchrift.SizeInPoints(), ASchrift.Name.toUtf8().constData()),
+    };
+    QByteArray inhalt;
+    for (const QString &zeile : zeilen)
+        inhalt += AlsCp1252(zeile) + "\r\n";
+    return inhalt;
+}
+
+} // namespace Hilfe
