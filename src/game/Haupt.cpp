@@ -267,6 +267,9 @@ void TForm1::closeEvent(QCloseEvent *AEvent)
     }
     IsClosing = true;
     AEvent->accept();
+    // The program ends with its main window, also when a close request from outside arrived while
+    // one of its message boxes was open: that box's loop ends too.
+    QCoreApplication::quit();
 }
 
 void TForm1::MenuSpielBeendenClick()

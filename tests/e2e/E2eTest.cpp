@@ -30,6 +30,12 @@ testing::AssertionResult E2eTest::launch(GameSetup setup)
     return m_game->start();
 }
 
+testing::AssertionResult E2eTest::prepare(GameSetup setup)
+{
+    m_game = std::make_unique<GameProcess>(std::move(setup));
+    return m_game->prepare();
+}
+
 testing::AssertionResult E2eTest::newGame(const QString &chooserKeys)
 {
     if (auto r = m_game->key(QStringLiteral("ctrl+n")); !r)

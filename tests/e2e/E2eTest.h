@@ -14,6 +14,8 @@ protected:
     void TearDown() override;
 
     testing::AssertionResult launch(GameSetup setup);
+    // The game's program folder, built but not started.
+    testing::AssertionResult prepare(GameSetup setup);
     // Strg+N, then `chooserKeys` in the data file chooser; back in the main window afterwards.
     testing::AssertionResult newGame(const QString &chooserKeys = QStringLiteral("Return"));
 

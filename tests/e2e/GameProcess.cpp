@@ -137,14 +137,17 @@ testing::AssertionResult GameProcess::prepareFolder()
         }
     }
 
-    if (!m_setup.settings.empty()) {
-        const QDir key(settingsFolder());
+    for (const auto &[folder, values] : {std::pair(settingsFolder(), &m_setup.settings),
+                                         std::pair(handOffFolder(), &m_setup.handOff)}) {
+        if (values->empty())
+            continue;
+        const QDir key(folder);
         if (!key.mkpath(QStringLiteral(".")))
             return testing::AssertionFailure() << "cannot create " << qPrintable(key.path());
-        for (const auto &[name, content] : m_setup.settings) {
+        for (const auto &[name, content] : *values) {
             QFile value(key.filePath(name));
             if (!value.open(QIODevice::WriteOnly) || value.write(content) != content.size())
-                return testing::AssertionFailure() << "cannot write the setting " << qPrintable(value.fileName());
+                return testing::AssertionFailure() << "cannot write the value " << qPrintable(value.fileName());
         }
     }
 
@@ -164,7 +167,7 @@ testing::AssertionResult GameProcess::prepareFolder()
     return testing::AssertionSuccess();
 }
 
-testing::AssertionResult GameProcess::launch()
+QProcessEnvironment GameProcess::programEnvironment() const
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("LEXOMAT_TRACE"), m_tracePath);
@@ -172,7 +175,12 @@ testing::AssertionResult GameProcess::launch()
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), QDir(m_dir.path()).filePath(QStringLiteral("config")));
     // The windows must appear on the X display, whatever the caller's shell says.
     environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
-    m_process.setProcessEnvironment(environment);
+    return environment;
+}
+
+testing::AssertionResult GameProcess::launch()
+{
+    m_process.setProcessEnvironment(programEnvironment());
     m_process.setProgram(QDir(m_programDir).filePath(QStringLiteral("lexomat")));
     // Not the program folder: the program has to find Daten/ and the cues beside itself.
     m_process.setWorkingDirectory(m_dir.path());
@@ -376,11 +384,12 @@ testing::AssertionResult GameProcess::waitForMainWindow()
                          [this](const ActiveWindow &w) { return w.id == m_mainWindow; });
 }
 
-testing::AssertionResult GameProcess::waitForBox()
+testing::AssertionResult GameProcess::waitForBox(const QString &notThis)
 {
     return waitForWindow(QStringLiteral("a message box of the program to have the focus"),
-                         [this](const ActiveWindow &w) {
-                             return w.pid == m_pid && w.id != m_mainWindow && w.name == m_mainTitle;
+                         [this, &notThis](const ActiveWindow &w) {
+                             return w.pid == m_pid && w.id != m_mainWindow && w.id != notThis &&
+                                    w.name == m_mainTitle;
                          });
 }
 
@@ -481,4 +490,93 @@ QString GameProcess::output() const
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return QString::fromUtf8(file.readAll());
+}
+
+std::unique_ptr<QProcess> GameProcess::spawnCopy()
+{
+    auto copy = std::make_unique<QProcess>();
+    copy->setProcessEnvironment(programEnvironment());
+    copy->setProgram(QDir(m_programDir).filePath(QStringLiteral("lexomat")));
+    copy->setWorkingDirectory(m_dir.path());
+    copy->setProcessChannelMode(QProcess::MergedChannels);
+    copy->setStandardOutputFile(m_outputPath, QIODevice::Append);
+    copy->start();
+    return copy;
+}
+
+testing::AssertionResult GameProcess::prepare()
+{
+    return m_programDir.isEmpty() ? prepareFolder() : testing::AssertionSuccess();
+}
+
+testing::AssertionResult GameProcess::runAnotherCopy()
+{
+    if (const auto prepared = prepare(); !prepared)
+        return prepared;
+    const std::unique_ptr<QProcess> copy = spawnCopy();
+    if (!copy->waitForStarted(ExitTimeoutMs))
+        return testing::AssertionFailure() << "the copy did not start: " << qPrintable(copy->errorString());
+    if (!copy->waitForFinished(ExitTimeoutMs)) {
+        copy->kill();
+        copy->waitForFinished();
+        return describeFailure(QStringLiteral("the other copy did not end by itself; it was killed"));
+    }
+    if (copy->exitStatus() != QProcess::NormalExit || copy->exitCode() != 0)
+        return describeFailure(QStringLiteral("the other copy ended with exit code %1").arg(copy->exitCode()));
+    return testing::AssertionSuccess();
+}
+
+testing::AssertionResult GameProcess::postRequest(const QString &valueName)
+{
+    QFile readme(QStringLiteral(LEXOMAT_SOURCE_DIR "/README.md"));
+    if (!readme.open(QIODevice::ReadOnly))
+        return testing::AssertionFailure() << "cannot read " << qPrintable(readme.fileName());
+    QString line;
+    for (const QString &candidate : QString::fromUtf8(readme.readAll()).split(u'\n')) {
+        if (candidate.contains(QStringLiteral("/ProgramClose\"")))
+            line = candidate.trimmed();
+    }
+    if (line.isEmpty())
+        return testing::AssertionFailure() << "README.md has no shell line that posts ProgramClose";
+    line.replace(QStringLiteral("ProgramClose"), valueName);
+    QProcess shell;
+    QProcessEnvironment environment = programEnvironment();
+    shell.setProcessEnvironment(environment);
+    shell.start(QStringLiteral("bash"), {QStringLiteral("-c"), line});
+    if (!shell.waitForFinished(ExitTimeoutMs) || shell.exitStatus() != QProcess::NormalExit || shell.exitCode() != 0)
+        return testing::AssertionFailure() << "the README's line failed: " << qPrintable(line) << "\n"
+                                           << shell.readAllStandardError().toStdString();
+    return testing::AssertionSuccess();
+}
+
+QString GameProcess::handOffFolder() const
+{
+    return QDir(m_dir.path()).filePath(QStringLiteral("config/lexomat/Lexomat"));
+}
+
+testing::AssertionResult GameProcess::waitUntilHandOffKeyGone()
+{
+    const QDeadlineTimer deadline(ExpectationTimeoutMs);
+    while (QFileInfo::exists(handOffFolder())) {
+        if (deadline.hasExpired()) {
+            const QStringList left = QDir(handOffFolder()).entryList(QDir::Files | QDir::Hidden);
+            return describeFailure(QStringLiteral("the hand-off key stayed, with: ") + left.join(u' '));
+        }
+        pause();
+    }
+    return testing::AssertionSuccess();
+}
+
+testing::AssertionResult GameProcess::minimise()
+{
+    if (!runTool(QStringLiteral("xdotool"), {QStringLiteral("windowminimize"), QStringLiteral("--sync"), m_mainWindow}))
+        return testing::AssertionFailure() << "xdotool windowminimize failed";
+    return waitForWindow(QStringLiteral("the minimised main window to lose the focus"),
+                         [this](const ActiveWindow &w) { return w.id != m_mainWindow; });
+}
+
+void GameProcess::kill()
+{
+    m_process.kill();
+    m_process.waitForFinished(ExitTimeoutMs);
 }

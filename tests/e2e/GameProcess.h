@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <utility>
@@ -35,6 +36,8 @@ struct GameSetup {
     // The text of an error box the program shows before its main window; start() expects it in the
     // trace and answers it with Enter.
     std::optional<QString> startupBox{};
+    // Value files put into the hand-off key Lexomat before the first start, like `settings`.
+    std::vector<std::pair<QString, QByteArray>> handOff{};
 };
 
 // The trace lines the program writes, built the way it writes them.
@@ -78,8 +81,11 @@ public:
     // Waits until the focused window is the program's main window.
     testing::AssertionResult waitForMainWindow();
     // Waits until the focused window is a message box of the program: another window than the main
-    // window under the same title. (A dialog that is about to open a box does not count.)
-    testing::AssertionResult waitForBox();
+    // window under the same title. (A dialog that is about to open a box does not count.) With
+    // `notThis`, that box does not count either.
+    testing::AssertionResult waitForBox(const QString &notThis = QString());
+    // The id of the window that has the focus now, if it is on the screen.
+    QString focusedWindow() const { return activeWindow().id; }
     // Waits until the focused window is the program's dialog with the title `name`.
     testing::AssertionResult waitForDialog(const QString &name);
 
@@ -104,6 +110,27 @@ public:
     // The program's standard output and error so far.
     QString output() const;
 
+    // --- one running copy ---
+    // Builds the program folder without starting the program (start() does it too).
+    testing::AssertionResult prepare();
+    // Runs the program once more, with the same folders, to its end; it must end by itself with
+    // exit code 0 (a second copy ends at once). The program folder is made if start() has not run.
+    testing::AssertionResult runAnotherCopy();
+    // A copy of the program started with the same folders and environment, not waited for.
+    std::unique_ptr<QProcess> spawnCopy();
+    // Runs the README's shell line that leaves the request `valueName` ("ProgramClose",
+    // "ProgramSetFocus") for the running copy.
+    testing::AssertionResult postRequest(const QString &valueName);
+    // The folder of the hand-off key Lexomat; waits until it is gone (the request was taken).
+    QString handOffFolder() const;
+    testing::AssertionResult waitUntilHandOffKeyGone();
+    // Minimises the main window and waits until it no longer has the focus.
+    testing::AssertionResult minimise();
+    // Kills the program (SIGKILL), as a crash would end it, and waits for its end.
+    void kill();
+    const QString &mainWindow() const { return m_mainWindow; }
+    qint64 pid() const { return m_pid; }
+
 private:
     struct ActiveWindow {
         QString id;
@@ -112,6 +139,7 @@ private:
     };
 
     testing::AssertionResult prepareFolder();
+    QProcessEnvironment programEnvironment() const;
     testing::AssertionResult launch();
     testing::AssertionResult answerStartupBox(QString &boxWindow);
     // Waits for a window of the program other than `notThis` to have the focus: the main window.
