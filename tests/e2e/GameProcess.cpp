@@ -175,6 +175,8 @@ QProcessEnvironment GameProcess::programEnvironment() const
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), QDir(m_dir.path()).filePath(QStringLiteral("config")));
     // The windows must appear on the X display, whatever the caller's shell says.
     environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    for (const auto &[name, value] : m_setup.environment)
+        environment.insert(name, value);
     return environment;
 }
 

@@ -38,6 +38,8 @@ struct GameSetup {
     std::optional<QString> startupBox{};
     // Value files put into the hand-off key Lexomat before the first start, like `settings`.
     std::vector<std::pair<QString, QByteArray>> handOff{};
+    // Environment variables for the program on top of the test's own, e.g. PATH with stand-ins first.
+    std::vector<std::pair<QString, QString>> environment{};
 };
 
 // The trace lines the program writes, built the way it writes them.
@@ -101,6 +103,9 @@ public:
     // A picture of the main window's inside (menu bar to status bar, no frame), kept there too;
     // a null image when it could not be taken.
     QImage mainWindowImage(const QString &name) const;
+
+    // The program's own folder, where it looks for its files.
+    QString programDir() const { return m_programDir; }
 
     // The folder of the settings key Software/Lexomat under the program's XDG_CONFIG_HOME.
     QString settingsFolder() const;

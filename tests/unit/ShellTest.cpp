@@ -300,7 +300,7 @@ TEST_F(ShellTest, ExecuteFileStartsAProgramDetached)
 // under the system's temporary folder; always with one trailing separator.
 TEST_F(ShellTest, GetTempDirIsTheUsersPrivateFolder)
 {
-    const std::string own = "/lexomat-" + std::to_string(::getuid());
+    const std::string own = "/lexomat-" + std::to_string(::geteuid());
     const std::string temp = path("tmp");
     fs::create_directory(temp);
     const EnvOverride tmpdir("TMPDIR", temp);
@@ -398,8 +398,12 @@ TEST_F(ShellTest, ShowTextFilePrefersTheListedViewers)
     standIn("xdg-open");
     EXPECT_FALSE(platform::ShowTextFile(u16(path("fehlt.txt")), false));
     EXPECT_FALSE(platform::ShowTextFile(u16(m_dir), false)) << "a folder is no text file";
+    // A change log that happens to be executable is shown, never run.
+    ASSERT_TRUE(writeRaw(history, "#!/bin/sh\ntouch '" + path("ausgefuehrt") + "'\n"));
+    ASSERT_EQ(::chmod(history.c_str(), 0755), 0);
     EXPECT_TRUE(platform::ShowTextFile(u16(history), false));
     EXPECT_THAT(awaitLog(1), ElementsAre("xdg-open " + history));
+    EXPECT_FALSE(fs::exists(path("ausgefuehrt")));
 
     // One at a time, so that the log keeps their order.
     standIn("leafpad");

@@ -2,6 +2,7 @@
 // belongs to the open file, so it ends with the process; the file itself may stay.
 #include "instance.h"
 
+#include "runtime_folder.h"
 #include "utf.h"
 
 #include <cerrno>
@@ -14,44 +15,10 @@
 #include <unistd.h>
 
 namespace platform {
-namespace {
-
-// An open folder, only when it is a real folder (no link) owned by this user; made private.
-int openOwnFolder(const std::string &path)
-{
-    const int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0)
-        return -1;
-    struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != ::geteuid() ||
-        ((info.st_mode & 077) != 0 && ::fchmod(fd, 0700) != 0)) {
-        ::close(fd);
-        return -1;
-    }
-    return fd;
-}
-
-// The folder the guard lives in. $XDG_RUNTIME_DIR is private by definition; without it, a shared
-// temporary folder could hold a folder or link that another user planted under our name, so our
-// own folder there is taken only when it really is ours.
-int openRuntimeFolder()
-{
-    const char *runtime = std::getenv("XDG_RUNTIME_DIR");
-    if (runtime && runtime[0] == '/')
-        return ::open(runtime, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    const char *temp = std::getenv("TMPDIR");
-    const std::string base = temp && temp[0] == '/' ? temp : "/tmp";
-    const std::string own = base + "/lexomat-" + std::to_string(::geteuid());
-    if (::mkdir(own.c_str(), 0700) != 0 && errno != EEXIST)
-        return -1;
-    return openOwnFolder(own);
-}
-
-} // namespace
 
 InstanceGuard::InstanceGuard(std::u16string_view name)
 {
-    const int folderFd = openRuntimeFolder();
+    const int folderFd = posix::openRuntimeFolder();
     acquire(name, folderFd);
     if (folderFd >= 0)
         ::close(folderFd);

@@ -1,12 +1,15 @@
 // The launch helpers on a freedesktop.org desktop. Stand-ins for the Windows shell: xdg-open for
 // opening a document or address, `xdg-mime` and the desktop entry it names for the program
 // registered for a document, posix_spawn with an argument vector (never a shell) for starting a
-// program, the user's runtime folder for the temporary folder, and text viewers looked for on
-// PATH for WordPad and Notepad (which is why there is nothing here for IsWindows64 or
-// GetProgramFilesDir: they only serve the search for WordPad).
+// program, the user's runtime folder for the temporary folder, the text viewers' captions for the
+// "- WordPad" and "- Editor" windows, and text viewers looked for on PATH for WordPad and Notepad
+// (which is why there is nothing here for IsWindows64 or GetProgramFilesDir: they only serve the
+// search for WordPad).
 #include "shell.h"
 
+#include "runtime_folder.h"
 #include "utf.h"
+#include "windows.h"
 
 #include <cctype>
 #include <cerrno>
@@ -38,6 +41,10 @@ constexpr auto kQueryTimeout = std::chrono::seconds(10);
 // The desktop's text viewers, in order of preference, each looked for on PATH.
 constexpr const char *kTextViewers[] = {"mousepad", "gedit", "gnome-text-editor", "kwrite", "kate",
                                         "pluma",    "xed",   "leafpad",           "featherpad"};
+// How text viewers caption a window that shows a file: its name, then one of these. (A changed
+// file's caption starts with '*', which the search by the caption's end takes in as well.)
+constexpr const char16_t *kViewerCaptionEnds[] = {u" - Mousepad", u" - Leafpad"};
+constexpr auto kWindowPollInterval = std::chrono::milliseconds(10);
 
 std::string environment(const char *name)
 {
@@ -54,13 +61,6 @@ bool isRegularFile(const std::string &path)
 bool isExecutableFile(const std::string &path)
 {
     return isRegularFile(path) && ::access(path.c_str(), X_OK) == 0;
-}
-
-std::string withoutTrailingSlashes(std::string path)
-{
-    while (path.size() > 1 && path.back() == '/')
-        path.pop_back();
-    return path;
 }
 
 // The first executable file `name` in the folders of PATH; empty when there is none. Empty
@@ -285,21 +285,31 @@ std::optional<std::string> programForDocument(const std::string &document, std::
     return program;
 }
 
-void executeFile(const std::string &file, const Strings &arguments, const std::string &folder)
+// Starts a command on its own, not waited for.
+void startDetached(const Strings &command, const std::string &folder)
 {
-    Strings command;
-    if (!isAddress(file) && isExecutableFile(file)) {
-        command.push_back(file);
-        command.insert(command.end(), arguments.begin(), arguments.end());
-    } else {
-        const std::string opener = findOnPath("xdg-open");
-        if (opener.empty())
-            return;
-        command = {opener, file};
-    }
     const Started started = spawn(command, folder, true);
     if (started.error == 0)
         reapWhenEnded(started.pid);
+}
+
+// Hands a document or address to the desktop's opener, never running it.
+void openWithDesktop(const std::string &file, const std::string &folder)
+{
+    const std::string opener = findOnPath("xdg-open");
+    if (!opener.empty())
+        startDetached({opener, file}, folder);
+}
+
+void executeFile(const std::string &file, const Strings &arguments, const std::string &folder)
+{
+    if (isAddress(file) || !isExecutableFile(file)) {
+        openWithDesktop(file, folder);
+        return;
+    }
+    Strings command{file};
+    command.insert(command.end(), arguments.begin(), arguments.end());
+    startDetached(command, folder);
 }
 
 bool executeAndWait(const std::string &document, std::uint32_t &outCode, const std::string &program,
@@ -369,18 +379,12 @@ bool ExecuteAndWait(std::u16string_view document, std::uint32_t &outCode, std::u
 
 std::u16string GetTempDir()
 {
-    std::string folder = withoutTrailingSlashes(environment("XDG_RUNTIME_DIR"));
-    if (!folder.starts_with('/') || !fromUtf8(folder)) {
-        // No runtime folder: one of our own under the system's temporary folder, made private
-        // here. Whether one found there really is ours is checked where a file goes in.
-        std::string temp = withoutTrailingSlashes(environment("TMPDIR"));
-        if (!temp.starts_with('/') || !fromUtf8(temp))
-            temp = "/tmp";
-        folder = (temp == "/" ? "" : temp) + "/lexomat-" + std::to_string(::getuid());
-        if (::mkdir(folder.c_str(), 0700) == 0)
-            ::chmod(folder.c_str(), 0700); // exactly private, whatever the umask
-    }
-    return fromUtf8(folder == "/" ? folder : folder + '/').value_or(u"/");
+    // Opening it creates our own folder under the temporary folder when there is no runtime folder.
+    const int folderFd = posix::openRuntimeFolder();
+    if (folderFd >= 0)
+        ::close(folderFd);
+    const std::string folder = posix::runtimeFolderPath();
+    return fromUtf8(folder == "/" ? folder : folder + '/').value_or(u"");
 }
 
 bool WriteFileForProgram(std::u16string_view folder, std::u16string_view name, std::string_view bytes)
@@ -394,7 +398,7 @@ bool WriteFileForProgram(std::u16string_view folder, std::u16string_view name, s
     // The folder itself must be ours and closed to others; it is held open, so the checks and
     // the writes concern the same folder.
     const int folderFd =
-        ::open(withoutTrailingSlashes(*folderUtf8).c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        ::open(posix::withoutTrailingSlashes(*folderUtf8).c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (folderFd < 0)
         return false;
     struct stat info {};
@@ -438,6 +442,17 @@ bool ShowTextFile(std::u16string_view path, bool wait)
     const std::optional<std::string> file = toUtf8(path);
     if (!file || !isRegularFile(*file))
         return false;
+    // A viewer that already shows the file comes to the front instead of a second one.
+    const std::u16string_view name = path.substr(path.find_last_of(u'/') + 1);
+    for (const char16_t *captionEnd : kViewerCaptionEnds) {
+        const std::u16string caption = std::u16string(name) + captionEnd;
+        if (const WindowHandle window = FindWindowByCaptionEnd(caption)) {
+            ForceForegroundWindow(window);
+            while (wait && FindWindowByCaptionEnd(caption))
+                std::this_thread::sleep_for(kWindowPollInterval);
+            return true;
+        }
+    }
     std::uint32_t outCode = 0;
     for (const char *name : kTextViewers) {
         const std::string viewer = findOnPath(name);
@@ -450,7 +465,7 @@ bool ShowTextFile(std::u16string_view path, bool wait)
     }
     if (wait)
         return executeAndWait(*file, outCode, {}, {}, {}, kNoTimeLimit);
-    executeFile(*file, {}, {});
+    openWithDesktop(*file, {}); // a text file with the execute bit is still only shown
     return true;
 }
 

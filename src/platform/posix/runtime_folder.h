@@ -1,0 +1,22 @@
+// The user's private runtime folder on POSIX, shared by the single-instance guard and the launch
+// helpers' temporary folder: $XDG_RUNTIME_DIR, private by definition; without it, a folder of the
+// user's own under the system's temporary folder, taken only when it really is the user's.
+#pragma once
+
+#include <string>
+
+namespace platform::posix {
+
+// The path without trailing '/' ("/" stays): a trailing '/' would make open() follow a link at
+// the last part even with O_NOFOLLOW.
+std::string withoutTrailingSlashes(std::string path);
+
+// The folder's path, without a trailing '/'.
+std::string runtimeFolderPath();
+
+// The folder, opened close-on-exec; -1 when it cannot be used. Our own folder under the temporary
+// folder is created when missing and taken only when it is a real folder (no link) owned by this
+// user, made private if it was not.
+int openRuntimeFolder();
+
+} // namespace platform::posix
