@@ -27,6 +27,7 @@
 #include <QScopeGuard>
 #include <QScreen>
 #include <QStatusBar>
+#include <QTimer>
 
 namespace {
 
@@ -191,6 +192,10 @@ void TForm1::Verbinden()
     // A cue that cannot be played is reported after the game step that asked for it.
     connect(&FCues, &CuePlayer::failed, this, [this](const QString &AGrund) { FBoxen.error(AGrund); },
             Qt::QueuedConnection);
+    connect(&FCues, &CuePlayer::started, this, [this](const QString &ADatei) {
+        if (FTrace)
+            FTrace->line({QStringLiteral("cue"), ADatei});
+    });
 
     for (QWidget *control : {static_cast<QWidget *>(Edit1), static_cast<QWidget *>(Memo1),
                              static_cast<QWidget *>(BtnNeu), static_cast<QWidget *>(BtnWeiter),
@@ -256,6 +261,8 @@ void TForm1::paintEvent(QPaintEvent *AEvent)
         FGemalt = true;
         if (FTrace)
             FTrace->line({QStringLiteral("window"), QStringLiteral("shown")});
+        // The sound output connects once the window is there, not before it.
+        QTimer::singleShot(0, &FCues, &CuePlayer::prepare);
     }
 }
 
@@ -523,8 +530,7 @@ TAntwort TForm1::Bestaetigung(const QString &AText)
 
 void TForm1::WavAbspielen(const QString &ADatei)
 {
-    if (FCues.play(ADatei) && FTrace)
-        FTrace->line({QStringLiteral("cue"), ADatei});
+    FCues.play(ADatei);
 }
 
 std::optional<QString> TForm1::DateiWaehlen()

@@ -99,6 +99,9 @@ inline constexpr char SCueKeinGeraet[] =
     "Die Klänge des Spiels bleiben stumm: es gibt kein Gerät für die Tonausgabe.";
 inline constexpr char SCueUngueltig[] =
     "Die Klangdatei \"%s\" lässt sich nicht abspielen: sie ist keine WAV-Datei mit 8- oder 16-Bit-PCM.";
+inline constexpr char SCueZuGross[] =
+    "Die Klangdatei \"%s\" lässt sich nicht abspielen: sie ist größer als %d MB.";
+inline constexpr char SCueNichtLesbar[] = "Die Klangdatei \"%s\" lässt sich nicht lesen.";
 
 // The per-user settings
 inline constexpr char SUngueltigerDatentyp[] = "Ungültiger Datentyp für '%s'";

@@ -1,6 +1,11 @@
-// Whether a file is a WAV file that Qt's sound effect can play: RIFF/WAVE with 8- or 16-bit PCM.
+// Decodes a WAV file that every cue output can play: RIFF/WAVE with 8- or 16-bit PCM, one or
+// two channels. Anything else is refused before it reaches the sound system.
 #pragma once
+
+#include "cue_output.h"
 
 #include <QByteArrayView>
 
-bool IsPlayablePcmWav(QByteArrayView ABytes);
+#include <optional>
+
+std::optional<platform::PcmCue> DecodePcmWav(QByteArrayView ABytes);

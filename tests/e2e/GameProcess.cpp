@@ -137,6 +137,12 @@ testing::AssertionResult GameProcess::prepareFolder()
         }
     }
 
+    for (const auto &[name, content] : m_setup.files) {
+        QFile file(programDir.filePath(name));
+        if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
+            return testing::AssertionFailure() << "cannot write " << qPrintable(file.fileName());
+    }
+
     for (const auto &[folder, values] : {std::pair(settingsFolder(), &m_setup.settings),
                                          std::pair(handOffFolder(), &m_setup.handOff)}) {
         if (values->empty())
@@ -331,9 +337,10 @@ testing::AssertionResult GameProcess::key(const QString &keys)
     return testing::AssertionSuccess();
 }
 
-testing::AssertionResult GameProcess::type(const QString &text)
+testing::AssertionResult GameProcess::type(const QString &text, int delayMs)
 {
-    if (!runTool(QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("--clearmodifiers"), text}))
+    if (!runTool(QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("--clearmodifiers"),
+                                             QStringLiteral("--delay"), QString::number(delayMs), text}))
         return testing::AssertionFailure() << "xdotool type " << qPrintable(text) << " failed";
     return testing::AssertionSuccess();
 }

@@ -30,6 +30,8 @@ struct GameSetup {
     std::vector<WordList> lists;
     bool dataFolder = true; // Daten/ exists (empty when there are no lists)
     bool cues = false;      // the five cue files lie beside the program
+    // Other files beside the program, name and content: cue files of the test's own.
+    std::vector<std::pair<QString, QByteArray>> files{};
     // Value files put into the settings key Software/Lexomat before the first start, as the store
     // writes them: name and whole content, e.g. {"HintColor", "REG_DWORD\n14"}.
     std::vector<std::pair<QString, QByteArray>> settings{};
@@ -77,8 +79,9 @@ public:
 
     // xdotool key names to the focused window, e.g. "ctrl+n", "Down", "Return".
     testing::AssertionResult key(const QString &keys);
-    // Text typed on the German keymap (umlauts included) into the focused window.
-    testing::AssertionResult type(const QString &text);
+    // Text typed on the German keymap (umlauts included) into the focused window, one key every
+    // `delayMs` milliseconds.
+    testing::AssertionResult type(const QString &text, int delayMs = 12);
 
     // Waits until the focused window is the program's main window.
     testing::AssertionResult waitForMainWindow();

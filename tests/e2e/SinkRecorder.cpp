@@ -4,8 +4,10 @@
 #include "GameProcess.h"
 
 #include <QDeadlineTimer>
+#include <QThread>
 #include <QtEndian>
 
+#include <chrono>
 #include <cstdlib>
 
 namespace {
@@ -25,14 +27,33 @@ SinkRecorder::~SinkRecorder()
 
 void SinkRecorder::takeIn(int waitMs)
 {
-    if (m_parec.state() == QProcess::Running)
-        m_parec.waitForReadyRead(waitMs);
-    m_samples += m_parec.readAllStandardOutput();
+    if (waitMs > 0 && m_parec.state() == QProcess::Running)
+        QThread::msleep(waitMs);
+    const QByteArray more = m_file.readAll();
+    if (more.isEmpty())
+        return;
+    m_samples += more;
+    m_startMs = std::min(m_startMs, Now() - double(m_samples.size()) * 1000 / BytesPerSecond);
+}
+
+double SinkRecorder::Now()
+{
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+double SinkRecorder::msAt(qsizetype byte) const
+{
+    return m_startMs + double(byte) * 1000 / BytesPerSecond;
 }
 
 testing::AssertionResult SinkRecorder::start()
 {
-    m_parec.setProcessChannelMode(QProcess::SeparateChannels);
+    // Into a file, not a pipe: parec must never wait for the test to read, or the server drops
+    // what it could not deliver.
+    if (!m_dir.isValid())
+        return testing::AssertionFailure() << "no temporary folder for the recording";
+    const QString path = m_dir.filePath(QStringLiteral("sink.raw"));
+    m_parec.setStandardOutputFile(path);
     m_parec.start(QStringLiteral("parec"), {QStringLiteral("-d"), QStringLiteral("nullsink.monitor"),
                                             QStringLiteral("--raw"), QStringLiteral("--format=s16le"),
                                             QStringLiteral("--rate=44100"), QStringLiteral("--channels=2"),
@@ -41,6 +62,9 @@ testing::AssertionResult SinkRecorder::start()
                                             QStringLiteral("--latency-msec=20")});
     if (!m_parec.waitForStarted())
         return testing::AssertionFailure() << "parec did not start: " << qPrintable(m_parec.errorString());
+    m_file.setFileName(path);
+    if (!m_file.open(QIODevice::ReadOnly))
+        return testing::AssertionFailure() << "cannot read the recording " << qPrintable(path);
     const QDeadlineTimer deadline(ExpectationTimeoutMs);
     while (m_samples.isEmpty()) {
         if (m_parec.state() != QProcess::Running)
@@ -50,8 +74,15 @@ testing::AssertionResult SinkRecorder::start()
             return testing::AssertionFailure() << "parec delivered no samples";
         takeIn(50);
     }
-    // A quarter of a second more, so that the stream runs steadily before anything plays.
-    return recordUntil(m_samples.size() + BytesPerSecond / 4);
+    // A quarter of a second more, so that the stream runs steadily before anything plays; read
+    // often, so that msAt() learns when the bytes arrive.
+    const qsizetype steady = m_samples.size() + BytesPerSecond / 4;
+    while (m_samples.size() < steady) {
+        if (deadline.hasExpired() || m_parec.state() != QProcess::Running)
+            return testing::AssertionFailure() << "parec stopped delivering after " << m_samples.size() << " bytes";
+        takeIn(2);
+    }
+    return testing::AssertionSuccess();
 }
 
 qsizetype SinkRecorder::size()

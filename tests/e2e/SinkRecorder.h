@@ -3,7 +3,9 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -30,11 +32,21 @@ public:
     // Waits until the samples from byte `from` on reach `threshold`; reports the peak it saw.
     testing::AssertionResult waitForSound(qsizetype from, double threshold);
 
+    const QByteArray &samples() const { return m_samples; }
+
+    // When byte `byte` of the recording was played, on the clock of Now(): the sink plays in real
+    // time, so the earliest delivery of each byte count tells it, to within parec's latency.
+    double msAt(qsizetype byte) const;
+    static double Now(); // milliseconds, steady
+
 private:
     void takeIn(int waitMs);
 
+    QTemporaryDir m_dir;
     QProcess m_parec;
+    QFile m_file; // what parec has written so far
     QByteArray m_samples; // s16le, 2 channels, 44.1 kHz
+    double m_startMs = 1e300; // when byte 0 was played, the earliest estimate so far
 };
 
 // Above any noise of the null sink (which is exactly 0 in silence), well below every cue's peak.

@@ -1,6 +1,11 @@
 // The cues: heard on the sound server when their files are there, and no trouble when they are not.
 #include "E2eTest.h"
+#include "MarkerCues.h"
 #include "SinkRecorder.h"
+
+#include <QDeadlineTimer>
+#include <QSet>
+#include <QThread>
 
 #include <gmock/gmock.h>
 
@@ -13,7 +18,64 @@ using ::testing::Lt;
 
 constexpr qsizetype BytesPerSecond = 44100 * 4;
 
-class SoundTest : public E2eTest {};
+class SoundTest : public E2eTest {
+protected:
+    // Waits until the trace tells `count` cues as started; they are returned.
+    testing::AssertionResult waitForCueLines(qsizetype count, QStringList &lines)
+    {
+        const QDeadlineTimer deadline(ExpectationTimeoutMs);
+        for (;;) {
+            lines = linesStartingWith(game().trace(), QStringLiteral("cue\t"));
+            if (lines.size() >= count)
+                return testing::AssertionSuccess();
+            if (deadline.hasExpired())
+                return testing::AssertionFailure() << lines.size() << " of " << count << " cues started";
+            QThread::msleep(20);
+        }
+    }
+
+    // Waits until the recording from byte `from` on holds `count` cue onsets. The marker cues
+    // begin with silence, so a cue has started some milliseconds before it is heard; the next
+    // key waits for that, or it could cut the cue while it is still silent.
+    static testing::AssertionResult waitForOnsets(SinkRecorder &recorder, qsizetype from, qsizetype count)
+    {
+        const QDeadlineTimer deadline(ExpectationTimeoutMs);
+        for (;;) {
+            const auto heard = qsizetype(MarkerCues::Find(recorder.samples().mid(from)).size());
+            if (heard >= count)
+                return testing::AssertionSuccess();
+            if (deadline.hasExpired() || !recorder.recordUntil(recorder.size() + 1))
+                return testing::AssertionFailure() << heard << " of " << count << " cues heard";
+        }
+    }
+};
+
+// What the game asks for as letters are typed into a word: Richtig for a new right letter,
+// Fertig instead for the one that completes the word, Falsch for a wrong one.
+class CueScript {
+public:
+    explicit CueScript(const QString &word) : m_word(word.toUpper()) {}
+    void newWord() { m_shown.clear(); }
+    void type(const QString &letters)
+    {
+        for (const QChar letter : letters.toUpper()) {
+            if (!m_word.contains(letter)) {
+                m_cues << cue(QStringLiteral("Falsch.wav"));
+            } else if (!m_shown.contains(letter)) {
+                m_shown.insert(letter);
+                const bool solved = std::all_of(m_word.begin(), m_word.end(), [this](QChar c) { return m_shown.contains(c); });
+                m_cues << cue(solved ? QStringLiteral("Fertig.wav") : QStringLiteral("Richtig.wav"));
+            }
+        }
+    }
+    void add(const QString &fileName) { m_cues << cue(fileName); }
+    const QStringList &cues() const { return m_cues; }
+
+private:
+    QString m_word;
+    QSet<QChar> m_shown;
+    QStringList m_cues;
+};
 
 // A new game plays Starte.wav and a wrong letter Falsch.wav, and the sound reaches the sound server.
 TEST_F(SoundTest, CuesAreHeard)
@@ -32,6 +94,76 @@ TEST_F(SoundTest, CuesAreHeard)
 
     ASSERT_TRUE(game().type(QStringLiteral("x")));
     EXPECT_TRUE(game().expect(cue(QStringLiteral("Falsch.wav"))));
+}
+
+// A long game: every cue asked for is heard, in order, also cues 50 ms apart and cues that cut off
+// the one still sounding. The cue files are marker tones, so that each start can be found in the
+// recording and told apart; the trace's cue lines, written when a cue really started, must match.
+TEST_F(SoundTest, EveryCueOfALongGameIsHeard)
+{
+    const QString wort = QStringLiteral("Donaudampfschifffahrtsgesellschaft");
+    GameSetup setup{{oneWordList(wort, QStringLiteral("Ein langes Wort"))}};
+    setup.files = MarkerCues::Files();
+    ASSERT_TRUE(launch(setup));
+    SinkRecorder recorder;
+    ASSERT_TRUE(recorder.start());
+    const qsizetype beforeGame = recorder.size();
+
+    CueScript script(wort);
+    QStringList lines;
+    ASSERT_TRUE(newGame());
+    script.add(QStringLiteral("Starte.wav"));
+    ASSERT_TRUE(waitForCueLines(script.cues().size(), lines));
+    ASSERT_TRUE(waitForOnsets(recorder, beforeGame, script.cues().size()));
+
+    const struct {
+        QString letters;
+        int delayMs;
+    } strokes[] = {
+        {QStringLiteral("d"), 0},     {QStringLiteral("o"), 0},     {QStringLiteral("x"), 0},
+        {QStringLiteral("ab"), 120},  {QStringLiteral("uj"), 150}, // the second cuts off the first
+        {QStringLiteral("mkpqf"), 50}, {QStringLiteral("vsxc"), 50},
+    };
+    for (const auto &stroke : strokes) {
+        SCOPED_TRACE(qPrintable(stroke.letters));
+        script.type(stroke.letters);
+        ASSERT_TRUE(game().type(stroke.letters, stroke.delayMs));
+        ASSERT_TRUE(waitForCueLines(script.cues().size(), lines));
+        ASSERT_TRUE(waitForOnsets(recorder, beforeGame, script.cues().size()));
+    }
+
+    // Skipping plays Weiter.wav while its box is open; the same word comes again.
+    ASSERT_TRUE(game().key(QStringLiteral("ctrl+w")));
+    script.add(QStringLiteral("Weiter.wav"));
+    ASSERT_TRUE(game().waitForBox());
+    ASSERT_TRUE(waitForCueLines(script.cues().size(), lines));
+    ASSERT_TRUE(waitForOnsets(recorder, beforeGame, script.cues().size()));
+    ASSERT_TRUE(game().key(QStringLiteral("Return")));
+    ASSERT_TRUE(game().expect(word(QString(wort.size(), u'-'))));
+    ASSERT_TRUE(game().waitForMainWindow());
+    script.newWord();
+
+    for (const QString &burst : {QStringLiteral("dona"), QStringLiteral("bumj"), QStringLiteral("pfsc"),
+                                 QStringLiteral("hirt"), QStringLiteral("gel")}) {
+        SCOPED_TRACE(qPrintable(burst));
+        script.type(burst);
+        ASSERT_TRUE(game().type(burst, 50));
+        ASSERT_TRUE(waitForCueLines(script.cues().size(), lines));
+        ASSERT_TRUE(waitForOnsets(recorder, beforeGame, script.cues().size()));
+    }
+    ASSERT_TRUE(game().waitForBox()); // solved: go on?
+    ASSERT_TRUE(game().key(QStringLiteral("Escape")));
+    ASSERT_TRUE(game().expect(input(false)));
+
+    ASSERT_GE(script.cues().size(), 30);
+    EXPECT_EQ(lines, script.cues()) << "every cue asked for is told as started, and nothing else";
+    // The last cue's tone is recorded whole.
+    ASSERT_TRUE(recorder.recordUntil(recorder.size() + BytesPerSecond / 2));
+    const std::vector<MarkerCues::Onset> onsets = MarkerCues::Find(recorder.samples().mid(beforeGame));
+    QStringList heard;
+    for (const QString &name : MarkerCues::Names(onsets))
+        heard << cue(name);
+    EXPECT_EQ(heard, script.cues()) << "every cue is heard, in order";
 }
 
 // Without the cue files the game plays on in silence: no cue starts and no box complains.

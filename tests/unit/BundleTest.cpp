@@ -63,27 +63,19 @@ Wav readWav(const QString &path)
     return wav;
 }
 
-// Short, audible 16-bit PCM, ending in 0.3 s of silence (Qt's sound effect cuts the last ~100 ms).
-TEST(Bundle, HoldsFiveShortAudibleCuesEndingInSilence)
+// Short, audible 16-bit PCM, in the format the cue output is opened with ahead of the first cue.
+TEST(Bundle, HoldsFiveShortAudibleCues)
 {
     for (const char *cue : {"Starte.wav", "Richtig.wav", "Falsch.wav", "Fertig.wav", "Weiter.wav"}) {
         const Wav wav = readWav(kBin + u'/' + QLatin1String(cue));
         ASSERT_EQ(wav.channels, 1) << cue;
         ASSERT_EQ(wav.bits, 16) << cue;
-        ASSERT_GT(wav.rate, 0) << cue;
-        std::size_t lastLoud = 0;
+        ASSERT_EQ(wav.rate, 44100) << cue;
         int peak = 0;
-        for (std::size_t i = 0; i < wav.samples.size(); ++i) {
-            const int level = std::abs(int(wav.samples[i]));
-            peak = std::max(peak, level);
-            if (level > 32)
-                lastLoud = i;
-        }
-        const double sound = double(lastLoud + 1) / wav.rate;
-        const double silence = double(wav.samples.size() - lastLoud - 1) / wav.rate;
+        for (const qint16 sample : wav.samples)
+            peak = std::max(peak, std::abs(int(sample)));
         EXPECT_GT(peak, 3000) << cue;
-        EXPECT_LT(sound, 0.5) << cue;
-        EXPECT_GE(silence, 0.3) << cue;
+        EXPECT_LT(double(wav.samples.size()) / wav.rate, 0.5) << cue;
     }
 }
 

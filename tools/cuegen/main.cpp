@@ -1,6 +1,5 @@
 // Synthesises Lexomat's five sound cues as 16-bit PCM WAV files into the given folder.
-// Each cue is a few soft bell-like notes under half a second, followed by 0.3 s of silence,
-// because Qt's sound effect cuts off the last ~100 ms of what it plays.
+// Each cue is a few soft bell-like notes under half a second.
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -14,7 +13,6 @@
 namespace {
 
 constexpr int kRate = 44100;
-constexpr double kTrailingSilence = 0.3;
 
 struct Note {
     double start;    // seconds
@@ -78,7 +76,7 @@ std::vector<double> render(const Cue &cue)
     double end = 0;
     for (const Note &note : cue.notes)
         end = std::max(end, note.start + note.duration);
-    std::vector<double> mix(static_cast<std::size_t>((end + kTrailingSilence) * kRate), 0.0);
+    std::vector<double> mix(static_cast<std::size_t>(end * kRate), 0.0);
     for (const Note &note : cue.notes)
         addNote(mix, note);
     return mix;
