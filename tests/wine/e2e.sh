@@ -188,7 +188,30 @@ case_updater_file() {
   expect_end
 }
 
-for c in ${LEXOMAT_WINE_E2E_CASES:-game settings second_start program_close updater_file}; do
+# The first cue of a game is heard: the null sink's recording holds sound after it (parec delivers
+# nothing for its first moments, so it starts well before).
+case_cue_heard() {
+  local recording=$work/sink.raw recorder
+  parec -d nullsink.monitor --raw --format=s16le --rate=44100 --channels=2 > "$recording" &
+  recorder=$!
+  sleep 2.5
+  start_game || { kill "$recorder"; return 1; }
+  key ctrl+n
+  eventually active_is 'Datendatei wählen' || fail "the chooser did not open" || { kill "$recorder"; return 1; }
+  key Return
+  expect_line $'cue\tStarte.wav' || { kill "$recorder"; return 1; }
+  sleep 1.5
+  kill "$recorder"
+  wait "$recorder" 2>/dev/null
+  local peak
+  peak=$(sox -t raw -r 44100 -e signed -b 16 -c 2 "$recording" -n stat 2>&1 | awk '/^Maximum amplitude/ {print $3}')
+  awk -v p="$peak" 'BEGIN { exit !(p > 0.05) }' || fail "the sink stayed silent (peak ${peak:-none})" || return 1
+  key alt+F4
+  key Return # the close query of the game that runs
+  expect_end
+}
+
+for c in ${LEXOMAT_WINE_E2E_CASES:-game settings second_start program_close updater_file cue_heard}; do
   run_case "$c" "case_$c"
 done
 [ $failures -eq 0 ]
