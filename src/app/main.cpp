@@ -74,7 +74,8 @@ int ZweiteKopie()
 // platform, the windows go to the X display rather than to Qt's first choice.
 void X11Bevorzugen()
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY"))
+    if (platform::WalksX11Windows() && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") &&
+        !qEnvironmentVariableIsEmpty("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "xcb");
 }
 
@@ -100,7 +101,9 @@ int main(int argc, char *argv[])
     MessageBoxes boxen(trace.get()); // outlives the application object, which reports through it
     TAnwendung app(argc, argv);
     QTranslator qtDeutsch;
-    if (qtDeutsch.load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    // Beside the program where it ships with it (Windows), else from Qt's own folder.
+    if (qtDeutsch.load(QStringLiteral("qtbase_de"), QCoreApplication::applicationDirPath()) ||
+        qtDeutsch.load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(&qtDeutsch);
 
     app.SetBoxen(&boxen);

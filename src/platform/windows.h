@@ -21,6 +21,10 @@ bool CaptionEndsWith(std::u16string_view caption, std::u16string_view text);
 // rule; 0 when there is none or no desktop to ask.
 WindowHandle FindWindowByCaptionEnd(std::u16string_view text);
 
+// True where the desktop's windows are X11 windows (on XWayland too): the program's own windows
+// must then be on the X display for the walk to find them, and there is no desktop without one.
+bool WalksX11Windows();
+
 // Restores the window when it is minimised and makes it the active window; true when it is the
 // active window at the end, waited for a short bounded time.
 bool ForceForegroundWindow(WindowHandle window);

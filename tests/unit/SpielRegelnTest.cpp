@@ -38,11 +38,15 @@ protected:
         return daten.FileName();
     }
 
+    int spiele = 0; // games started so far
+
     // A new game on these entries; zuege are the random draws (0-based) it will make.
     void starte(const QStringList &eintraege, std::deque<int> zuege = {0})
     {
         zufall = std::move(zuege);
-        fenster.dateien.push_back(liste(eintraege));
+        // A file of its own for each game: the game before holds its file open, and Windows
+        // replaces no file that is open.
+        fenster.dateien.push_back(liste(eintraege, u"liste%1.dat"_s.arg(++spiele)));
         regeln.MenuSpielNeuClick();
         fenster.log.clear();
     }

@@ -7,6 +7,7 @@
 #include "store.h"
 
 #include "regular_file.h"
+#include "storename.h"
 #include "utf.h"
 
 #include <atomic>
@@ -31,11 +32,9 @@ constexpr int kWriteAttempts = 5;
 // A name as a file name, or nullopt when the store refuses it.
 std::optional<std::string> fileName(std::u16string_view name)
 {
-    std::optional<std::string> utf8 = toUtf8(name);
-    if (!utf8 || utf8->empty() || *utf8 == "." || *utf8 == ".." || utf8->find('/') != std::string::npos ||
-        utf8->find('\0') != std::string::npos || utf8->starts_with(kTempPrefix))
+    if (!IsStoreName(name))
         return std::nullopt;
-    return utf8;
+    return toUtf8(name);
 }
 
 // The folder of a key path below root, or nullopt when a part is refused.

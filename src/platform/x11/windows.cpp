@@ -235,6 +235,11 @@ private:
 
 } // namespace
 
+bool WalksX11Windows()
+{
+    return true;
+}
+
 WindowHandle FindWindowByCaptionEnd(std::u16string_view text)
 {
     if (text.empty())

@@ -1,0 +1,231 @@
+#!/usr/bin/env bash
+# End-to-end tests of the Windows program under Wine: the real lexomat.exe on the X display of
+# scripts/display-session (Xvfb, openbox, German keymap), driven by xdotool, read from its trace
+# (LEXOMAT_TRACE), from the registry (wine reg) and from the files it writes. Needs WINEPREFIX
+# (an initialised prefix of its own, with no wineserver running) and the program folder as $1. Prints one line per case and
+# fails when any case fails. Every process it starts it ends by process id.
+set -uo pipefail
+
+bin=${1:?usage: e2e.sh PROGRAM_FOLDER}
+: "${WINEPREFIX:?}" "${DISPLAY:?}"
+export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+readonly title='Lexomat V1.01'
+readonly wait_s=30 # any one expectation, generous for a loaded machine
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/lexomat-wine-e2e.XXXXXX")
+game_pid=''
+failures=0
+
+stop_game() {
+  [ -n "$game_pid" ] || return 0
+  kill -TERM "$game_pid" 2>/dev/null
+  for _ in $(seq 50); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
+  kill -KILL "$game_pid" 2>/dev/null
+  wait "$game_pid" 2>/dev/null
+  game_pid=''
+}
+server_pid=''
+stop_server() {
+  [ -n "$server_pid" ] || return 0
+  kill -TERM "$server_pid" 2>/dev/null
+  for _ in $(seq 50); do kill -0 "$server_pid" 2>/dev/null || break; sleep 0.1; done
+  kill -KILL "$server_pid" 2>/dev/null
+  wait "$server_pid" 2>/dev/null
+}
+cleanup() { stop_game; stop_server; rm -rf "$work"; }
+trap cleanup EXIT
+
+# One server for every start of the run, started here so that Wine's desktop process, which it
+# keeps, knows this display.
+wineserver -f -p &
+server_pid=$!
+
+fail() { echo "    $*" >&2; return 1; }
+
+# Polls a condition (a command) every 0.1 s for up to wait_s seconds.
+eventually() {
+  local deadline=$((SECONDS + wait_s))
+  until "$@"; do
+    [ $SECONDS -lt $deadline ] || return 1
+    sleep 0.1
+  done
+}
+
+# The program folder: the program, Qt's German texts, the cues, the change log and one word list
+# of one word.
+prog=$work/prog
+mkdir -p "$prog/Daten"
+cp "$bin/lexomat.exe" "$bin/qtbase_de.qm" "$bin/History.txt" "$bin"/*.wav "$prog/"
+# A stand-in for the updater, whose presence shows the Help menu's update item: a program of ours
+# that ends at once.
+cp "$bin/lexomat-dat.exe" "$prog/Neulader.exe"
+printf 'Testliste\nHund\tBellt\n' > "$work/liste.txt"
+wine "$bin/lexomat-dat.exe" pack "$(winepath -w "$work/liste.txt")" "$(winepath -w "$prog/Daten/Test.dat")" ||
+  { echo "e2e: could not pack the word list" >&2; exit 1; }
+
+trace=$work/trace.txt
+has_line() { grep -qxF -- "$1" "$trace" 2>/dev/null; }
+expect_line() {
+  eventually has_line "$1" && return 0
+  fail "no trace line: $(printf %q "$1"); the last ones:"
+  tail -5 "$trace" | sed 's/^/      /' >&2
+  return 1
+}
+
+active_is() { [ "$(xdotool getactivewindow getwindowname 2>/dev/null)" = "$1" ]; }
+active_is_main() { active_is "$title"; }
+
+# Starts the program; waits until its main window is shown and has the focus.
+start_game() {
+  : > "$trace"
+  local started=$EPOCHREALTIME
+  (cd "$prog" && LEXOMAT_TRACE=$(winepath -w "$trace") exec wine lexomat.exe) &
+  game_pid=$!
+  expect_line $'window\tshown' || return 1
+  startup_s=$(awk -v now="$EPOCHREALTIME" -v then="$started" 'BEGIN { printf "%.2f", now - then }')
+  eventually active_is_main || fail "the main window did not take the focus"
+}
+
+game_ended() { ! kill -0 "$game_pid" 2>/dev/null; }
+expect_end() {
+  eventually game_ended || fail "the program did not end"
+  wait "$game_pid"
+  local status=$?
+  game_pid=''
+  [ $status -eq 0 ] || fail "exit status $status"
+}
+
+key() { xdotool key --clearmodifiers "$@"; sleep 0.3; }
+
+reg_value() { wine reg query 'HKCU\Software\Lexomat' /v "$1" 2>/dev/null | tr -d '\r' | awk -v n="$1" '$1 == n {print $3}'; }
+
+run_case() {
+  local name=$1
+  shift
+  if "$@"; then
+    echo "PASS $name"
+  else
+    echo "FAIL $name"
+    failures=$((failures + 1))
+    import -window root "$work/../lexomat-wine-e2e-$name.png" 2>/dev/null
+  fi
+  stop_game
+}
+
+# A whole game by keyboard: Ctrl+N, the chooser with Enter, the letters, the question answered No.
+case_game() {
+  start_game || return 1
+  echo "    start-up to the shown main window: ${startup_s} s"
+  key ctrl+n
+  eventually active_is 'Datendatei wählen' || fail "the chooser did not open" || return 1
+  key Return
+  expect_line $'title\tTestliste' || return 1
+  expect_line $'word\t----' || return 1
+  expect_line $'cue\tStarte.wav' || return 1
+  eventually active_is_main || fail "the main window did not take the focus back" || return 1
+  xdotool type --delay 150 hx
+  expect_line $'word\tH---' || return 1
+  expect_line $'status\t2\t"X" war falsch' || return 1
+  xdotool type --delay 150 und
+  expect_line $'word\tHUND' || return 1
+  expect_line $'box\tDas Wort "HUND" wurde richtig erraten.\\nWillst du weiter spielen?' || return 1
+  key n
+  expect_line $'input\t0' || return 1
+  key alt+F4
+  expect_end
+}
+
+# The background colour chosen in its dialog is kept in the registry and is the dialog's start
+# the next time: two steps down across a restart end two entries further.
+case_settings() {
+  start_game || return 1
+  eventually reg_key_exists 'HKCU\Software\Lexomat' || fail "no settings key after the first start" || return 1
+  key alt+a h
+  sleep 1
+  key Down Return
+  eventually test -n "$(reg_value HintColor)" || fail "HintColor was not written" || return 1
+  local first
+  first=$(reg_value HintColor)
+  [ "$first" = 0x2 ] || fail "HintColor $first, not 0x2" || return 1
+  [ "$(reg_value FontName)" = Arial ] || fail "FontName $(reg_value FontName)" || return 1
+  key alt+F4
+  expect_end || return 1
+  start_game || return 1
+  key alt+a h
+  sleep 1
+  key Down Return
+  eventually test "$(reg_value HintColor)" = 0x3 || fail "after the restart HintColor is $(reg_value HintColor), not 0x3"
+  key alt+F4
+  expect_end
+}
+
+reg_key_exists() { wine reg query "$1" >/dev/null 2>&1; }
+handoff_gone() { ! reg_key_exists 'HKCU\Lexomat'; }
+
+# A second start brings the minimised first copy to the front and ends at once; the request it
+# left is taken out with its key.
+case_second_start() {
+  start_game || return 1
+  xdotool getactivewindow windowminimize --sync
+  eventually eval '! active_is_main' || fail "the window did not lose the focus" || return 1
+  (cd "$prog" && wine lexomat.exe) || fail "the second copy ended with $?" || return 1
+  eventually active_is_main || fail "the first copy did not come to the front" || return 1
+  eventually handoff_gone || fail "the hand-off key is still there" || return 1
+  kill -0 "$game_pid" || fail "the first copy ended" || return 1
+  key alt+F4
+  expect_end
+}
+
+# "ProgramClose" written by an outside program closes the idle copy.
+case_program_close() {
+  start_game || return 1
+  wine reg add 'HKCU\Lexomat' /v ProgramClose /d 1 /f >/dev/null || fail "reg add failed" || return 1
+  expect_end || return 1
+  eventually handoff_gone || fail "the hand-off key is still there"
+}
+
+# The updater's hand-off file lands in the Windows temporary folder: five lines, CR LF, the
+# hand-off key's name on the fourth.
+case_updater_file() {
+  local temp
+  temp=$(winepath -u "$(wine cmd /c echo %TEMP% | tr -d '\r')")
+  rm -f "$temp/Lexomat.cfg"
+  start_game || return 1
+  key alt+h a
+  eventually test -f "$temp/Lexomat.cfg" || fail "no Lexomat.cfg in $temp" || return 1
+  [ "$(grep -c $'\r$' "$temp/Lexomat.cfg")" = 5 ] || fail "not five CR LF lines: $(od -c "$temp/Lexomat.cfg" | head)" || return 1
+  [ "$(sed -n 4p "$temp/Lexomat.cfg" | tr -d '\r')" = Lexomat ] || fail "fourth line: $(sed -n 4p "$temp/Lexomat.cfg")" || return 1
+  # The stand-in updater may hold the focus: the game is asked to close through its hand-off key.
+  wine reg add 'HKCU\Lexomat' /v ProgramClose /d 1 /f >/dev/null || fail "reg add failed" || return 1
+  expect_end
+}
+
+# The first cue of a game is heard: the null sink's recording holds sound after it (parec delivers
+# nothing for its first moments, so it starts well before). Not in the default run: under Wine 8
+# the system's player was heard in only some runs of the same build, so a failure here tells
+# about Wine's sound path as much as about the program. Run it with LEXOMAT_WINE_E2E_CASES.
+case_cue_heard() {
+  local recording=$work/sink.raw recorder
+  parec -d nullsink.monitor --raw --format=s16le --rate=44100 --channels=2 > "$recording" &
+  recorder=$!
+  sleep 2.5
+  start_game || { kill "$recorder"; return 1; }
+  key ctrl+n
+  eventually active_is 'Datendatei wählen' || fail "the chooser did not open" || { kill "$recorder"; return 1; }
+  key Return
+  expect_line $'cue\tStarte.wav' || { kill "$recorder"; return 1; }
+  sleep 1.5
+  kill "$recorder"
+  wait "$recorder" 2>/dev/null
+  local peak
+  peak=$(sox -t raw -r 44100 -e signed -b 16 -c 2 "$recording" -n stat 2>&1 | awk '/^Maximum amplitude/ {print $3}')
+  awk -v p="$peak" 'BEGIN { exit !(p > 0.05) }' || fail "the sink stayed silent (peak ${peak:-none})" || return 1
+  key alt+F4
+  key Return # the close query of the game that runs
+  expect_end
+}
+
+for c in ${LEXOMAT_WINE_E2E_CASES:-game settings second_start program_close updater_file}; do
+  run_case "$c" "case_$c"
+done
+[ $failures -eq 0 ]
