@@ -10,6 +10,7 @@
 #include "MenuLeistenStil.h"
 #include "MessageBoxes.h"
 #include "Messen.h"
+#include "Platzierung.h"
 #include "ResConst.h"
 #include "SchriftDialog.h"
 #include "SchriftZuweisen.h"
@@ -96,6 +97,14 @@ TForm1::TForm1(const QString &AProgrammOrdner, const platform::UserStore &AStore
     new THilfeMenu(*this, AProgrammOrdner, AktSchriftart, FBoxen, FTrace); // owned by the window
     Verbinden();
     GroesseErzwingen();
+    // The window manager frames the window some time after it is shown, and no event tells this
+    // window when: the frame is looked for until it is there.
+    FRahmenWarten.setInterval(50);
+    connect(&FRahmenWarten, &QTimer::timeout, this, [this] {
+        RahmenPruefen();
+        if (!FRahmen.isNull() || FRahmenFrist.hasExpired())
+            FRahmenWarten.stop();
+    });
     FRegeln.Reset();
 }
 
@@ -271,6 +280,8 @@ bool TForm1::TasteVerarbeiten(QObject *AObject, QKeyEvent *AKey)
 void TForm1::showEvent(QShowEvent *AEvent)
 {
     QMainWindow::showEvent(AEvent);
+    FRahmenFrist.setRemainingTime(10000);
+    FRahmenWarten.start();
     // Arranged also when loading fails, as the first resize of the shown window would.
     const auto anordnen = qScopeGuard([this] { FormResize(); });
     // Qt shows the window again when it comes back from minimised: the settings load only once.
@@ -281,9 +292,6 @@ void TForm1::showEvent(QShowEvent *AEvent)
 void TForm1::paintEvent(QPaintEvent *AEvent)
 {
     QMainWindow::paintEvent(AEvent);
-    // The window manager's frame is known by the first paint at the latest, often without a move.
-    if (frameGeometry().size() - size() != FRahmen)
-        QMetaObject::invokeMethod(this, &TForm1::RahmenPruefen, Qt::QueuedConnection);
     if (!FGemalt) {
         FGemalt = true;
         if (FTrace)
@@ -444,7 +452,7 @@ void TForm1::moveEvent(QMoveEvent *AEvent)
 // The window manager frames the window after it is shown; only then is the outer size known.
 void TForm1::RahmenPruefen()
 {
-    const QSize rahmen = frameGeometry().size() - size();
+    const QMargins rahmen = Rahmen(this);
     if (rahmen != FRahmen) {
         FRahmen = rahmen;
         GroesseErzwingen();
@@ -456,13 +464,13 @@ void TForm1::RahmenPruefen()
 void TForm1::GroesseErzwingen()
 {
     const QSize aussen = Layout::HauptFensterGroesse(QGuiApplication::primaryScreen()->availableGeometry());
-    setFixedSize(aussen - FRahmen);
+    setFixedSize(aussen - RahmenGroesse(FRahmen));
 }
 
 void TForm1::FensterEinrichten()
 {
     const QRect arbeitsflaeche = QGuiApplication::primaryScreen()->availableGeometry();
-    move(Layout::HauptFensterPosition(arbeitsflaeche, size() + FRahmen, isMaximized()));
+    AussenNach(this, Layout::HauptFensterPosition(arbeitsflaeche, size() + RahmenGroesse(FRahmen), isMaximized()), FRahmen);
 }
 
 // Every control is measured in the player's font, which the class rule has just handed out.

@@ -9,8 +9,11 @@
 #include "SpielRegeln.h"
 #include "store.h"
 
+#include <QDeadlineTimer>
 #include <QMainWindow>
+#include <QMargins>
 #include <QSize>
+#include <QTimer>
 
 #include <memory>
 
@@ -132,7 +135,9 @@ private:
     QWidget *MerkActiveControl = nullptr;
 
     QStringList FHinweisZeilen; // the hint area's lines
-    QSize FRahmen;              // window frame around the client area, once the window manager has framed it
+    QMargins FRahmen;           // window frame around the client area, once the window manager has framed it
+    QTimer FRahmenWarten;       // looks for the frame for a while after showing
+    QDeadlineTimer FRahmenFrist;
     bool FGemalt = false;       // painted at least once
     bool FEinstellungenGeladen = false; // at the first showing
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 namespace platform {
@@ -24,6 +25,19 @@ WindowHandle FindWindowByCaptionEnd(std::u16string_view text);
 // True where the desktop's windows are X11 windows (on XWayland too): the program's own windows
 // must then be on the X display for the walk to find them, and there is no desktop without one.
 bool WalksX11Windows();
+
+// The frame the window manager put around a top-level window, in pixels.
+struct FrameExtents {
+    int left = 0;
+    int right = 0;
+    int top = 0;
+    int bottom = 0;
+};
+
+// The window's frame as the system states it at this moment; nullopt while it has not framed the
+// window yet, or where there is no window manager. (On X11 the window manager publishes it on the
+// window; a toolkit's own guess from the window tree can be wrong while the frame is being built.)
+std::optional<FrameExtents> WindowFrameExtents(WindowHandle window);
 
 // Restores the window when it is minimised and makes it the active window; true when it is the
 // active window at the end, waited for a short bounded time.

@@ -3,6 +3,8 @@
 // never larger than the work area; a close button as their only window button.
 #pragma once
 
+#include <QMargins>
+#include <QPoint>
 #include <QSize>
 
 class QWidget;
@@ -15,6 +17,17 @@ public:
 private:
     bool FGezeigt = false;
 };
+
+// The window manager's frame around the window's client area, as it states it; null until the
+// window is framed.
+QMargins Rahmen(const QWidget *AFenster);
+
+// The size the frame adds to the client area.
+QSize RahmenGroesse(const QMargins &ARahmen);
+
+// Moves a top-level window so that its frame, ARahmen, begins at AAussen. The client area is what
+// is placed: Qt's own idea of the frame can be wrong while the window manager is building it.
+void AussenNach(QWidget *AFenster, const QPoint &AAussen, const QMargins &ARahmen);
 
 // The largest client area a dialog may take: the work area less the window frame (its own once
 // the window manager has framed it, until then its owner's).

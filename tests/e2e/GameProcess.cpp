@@ -89,6 +89,10 @@ std::optional<QString> runTool(const QString &program, const QStringList &argume
 {
     QProcess tool;
     tool.setProcessChannelMode(QProcess::SeparateChannels);
+    // xdotool types "ä" only in a UTF-8 locale, and a CI machine may have none set.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    tool.setProcessEnvironment(environment);
     tool.start(program, arguments);
     if (!tool.waitForStarted(timeoutMs))
         return std::nullopt;

@@ -38,6 +38,19 @@ bool WalksX11Windows()
     return false;
 }
 
+std::optional<FrameExtents> WindowFrameExtents(WindowHandle handle)
+{
+    const HWND window = toHwnd(handle);
+    RECT outer{};
+    RECT client{};
+    POINT clientTopLeft{0, 0};
+    if (!IsWindow(window) || !GetWindowRect(window, &outer) || !GetClientRect(window, &client) ||
+        !ClientToScreen(window, &clientTopLeft))
+        return std::nullopt;
+    return FrameExtents{int(clientTopLeft.x - outer.left), int(outer.right - clientTopLeft.x - client.right),
+                        int(clientTopLeft.y - outer.top), int(outer.bottom - clientTopLeft.y - client.bottom)};
+}
+
 WindowHandle FindWindowByCaptionEnd(std::u16string_view text)
 {
     wchar_t caption[kCaptionLength + 1];

@@ -107,6 +107,14 @@ public:
         return text.substr(0, text.find(u'\0'));
     }
 
+    std::optional<FrameExtents> frameExtents(xcb_window_t window)
+    {
+        xcb_ewmh_get_extents_reply_t extents{};
+        if (!xcb_ewmh_get_frame_extents_reply(&m_ewmh, xcb_ewmh_get_frame_extents(&m_ewmh, window), &extents, nullptr))
+            return std::nullopt;
+        return FrameExtents{int(extents.left), int(extents.right), int(extents.top), int(extents.bottom)};
+    }
+
     bool isMinimised(xcb_window_t window)
     {
         const auto state = property(window, m_wmState, m_wmState);
@@ -253,6 +261,17 @@ WindowHandle FindWindowByCaptionEnd(std::u16string_view text)
             return window;
     }
     return 0;
+}
+
+std::optional<FrameExtents> WindowFrameExtents(WindowHandle handle)
+{
+    const auto window = xcb_window_t(handle);
+    if (window == XCB_WINDOW_NONE || window != handle)
+        return std::nullopt;
+    Desktop desktop;
+    if (!desktop.ok())
+        return std::nullopt;
+    return desktop.frameExtents(window);
 }
 
 bool ForceForegroundWindow(WindowHandle handle)
