@@ -213,6 +213,9 @@ std::optional<TSchrift> TSchriftDialog::Ausfuehren(const TSchrift &AFont)
         }
     }
     FSchrift->setCurrentFont(vorher);
+    // A style the family has no face for (DejaVu Sans has no italic face) is not in Qt's list, and
+    // the list then shows another one; left as shown, it must not replace the player's style.
+    const QFont gezeigt = FSchrift->currentFont();
     FarbeVorwaehlen(AFont.Color);
     FSchrift->setFocus(); // the face name first, as in the classic dialog
     if (exec() != QDialog::Accepted)
@@ -223,7 +226,9 @@ std::optional<TSchrift> TSchriftDialog::Ausfuehren(const TSchrift &AFont)
     ergebnis.Name = gewaehlt.family();
     ergebnis.SetSize(gewaehlt.pointSize() > 0 ? gewaehlt.pointSize() : AFont.SizeInPoints());
     ergebnis.Color = FFarbe->currentData().value<TColor>();
-    ergebnis.Style = (gewaehlt.italic() ? fsItalic : 0) | (gewaehlt.bold() ? fsBold : 0) |
-                     (gewaehlt.underline() ? fsUnderline : 0) | (gewaehlt.strikeOut() ? fsStrikeOut : 0);
+    const bool stilBelassen = gewaehlt.family() == gezeigt.family() && gewaehlt.styleName() == gezeigt.styleName();
+    const int schnitt = stilBelassen ? AFont.Style & (fsItalic | fsBold)
+                                  : (gewaehlt.italic() ? fsItalic : 0) | (gewaehlt.bold() ? fsBold : 0);
+    ergebnis.Style = schnitt | (gewaehlt.underline() ? fsUnderline : 0) | (gewaehlt.strikeOut() ? fsStrikeOut : 0);
     return ergebnis;
 }

@@ -119,7 +119,8 @@ TEST(TSchriftDialog, DrawsTheSampleInTheChosenColour)
 }
 
 // Confirmed without a change, the dialog gives the font back as it came, also for a font whose
-// plain style is called "Book" (DejaVu Sans) rather than "Regular".
+// plain style is called "Book" (DejaVu Sans) rather than "Regular", and in a style the family has
+// no face for (DejaVu Sans has no italic one here), which Qt's style list does not hold.
 TEST(TSchriftDialog, ConfirmedUnchangedKeepsTheStyle)
 {
     for (const int stil : {0, int(fsBold), int(fsItalic), fsBold | fsItalic}) {
