@@ -18,38 +18,6 @@ using ::testing::Lt;
 
 constexpr qsizetype BytesPerSecond = 44100 * 4;
 
-class SoundTest : public E2eTest {
-protected:
-    // Waits until the trace tells `count` cues as started; they are returned.
-    testing::AssertionResult waitForCueLines(qsizetype count, QStringList &lines)
-    {
-        const QDeadlineTimer deadline(ExpectationTimeoutMs);
-        for (;;) {
-            lines = linesStartingWith(game().trace(), QStringLiteral("cue\t"));
-            if (lines.size() >= count)
-                return testing::AssertionSuccess();
-            if (deadline.hasExpired())
-                return testing::AssertionFailure() << lines.size() << " of " << count << " cues started";
-            QThread::msleep(20);
-        }
-    }
-
-    // Waits until the recording from byte `from` on holds `count` cue onsets. The marker cues
-    // begin with silence, so a cue has started some milliseconds before it is heard; the next
-    // key waits for that, or it could cut the cue while it is still silent.
-    static testing::AssertionResult waitForOnsets(SinkRecorder &recorder, qsizetype from, qsizetype count)
-    {
-        const QDeadlineTimer deadline(ExpectationTimeoutMs);
-        for (;;) {
-            const auto heard = qsizetype(MarkerCues::Find(recorder.samples().mid(from)).size());
-            if (heard >= count)
-                return testing::AssertionSuccess();
-            if (deadline.hasExpired() || !recorder.recordUntil(recorder.size() + 1))
-                return testing::AssertionFailure() << heard << " of " << count << " cues heard";
-        }
-    }
-};
-
 // What the game asks for as letters are typed into a word: Richtig for a new right letter,
 // Fertig instead for the one that completes the word, Falsch for a wrong one.
 class CueScript {
@@ -77,6 +45,54 @@ private:
     QStringList m_cues;
 };
 
+class SoundTest : public E2eTest {
+protected:
+    // Waits until the trace tells `count` cues as started; they are returned.
+    testing::AssertionResult waitForCueLines(qsizetype count, QStringList &lines)
+    {
+        const QDeadlineTimer deadline(ExpectationTimeoutMs);
+        for (;;) {
+            lines = linesStartingWith(game().trace(), QStringLiteral("cue\t"));
+            if (lines.size() >= count)
+                return testing::AssertionSuccess();
+            if (deadline.hasExpired())
+                return testing::AssertionFailure() << lines.size() << " of " << count << " cues started";
+            QThread::msleep(20);
+        }
+    }
+
+    // Types the letters one by one, each `gapMs` after the cue of the letter before has started, so
+    // that every cue sounds that long before the next one cuts it off, however late a loaded
+    // machine delivers the keys.
+    testing::AssertionResult typeSpaced(CueScript &script, const QString &letters, int gapMs, QStringList &lines)
+    {
+        for (const QChar letter : letters) {
+            script.type(letter);
+            if (!game().type(letter))
+                return testing::AssertionFailure() << "could not type " << QString(letter).toStdString();
+            if (testing::AssertionResult started = waitForCueLines(script.cues().size(), lines); !started)
+                return started;
+            QThread::msleep(gapMs);
+        }
+        return testing::AssertionSuccess();
+    }
+
+    // Waits until the recording from byte `from` on holds `count` cue onsets. The marker cues
+    // begin with silence, so a cue has started some milliseconds before it is heard; the next
+    // key waits for that, or it could cut the cue while it is still silent.
+    static testing::AssertionResult waitForOnsets(SinkRecorder &recorder, qsizetype from, qsizetype count)
+    {
+        const QDeadlineTimer deadline(ExpectationTimeoutMs);
+        for (;;) {
+            const auto heard = qsizetype(MarkerCues::Find(recorder.samples().mid(from)).size());
+            if (heard >= count)
+                return testing::AssertionSuccess();
+            if (deadline.hasExpired() || !recorder.recordUntil(recorder.size() + 1))
+                return testing::AssertionFailure() << heard << " of " << count << " cues heard";
+        }
+    }
+};
+
 // A new game plays Starte.wav and a wrong letter Falsch.wav, and the sound reaches the sound server.
 TEST_F(SoundTest, CuesAreHeard)
 {
@@ -96,8 +112,8 @@ TEST_F(SoundTest, CuesAreHeard)
     EXPECT_TRUE(game().expect(cue(QStringLiteral("Falsch.wav"))));
 }
 
-// A long game: every cue asked for is heard, in order, also cues 50 ms apart and cues that cut off
-// the one still sounding. The cue files are marker tones, so that each start can be found in the
+// A long game: every cue asked for is heard, in order, also a cue 50 ms after the one before began,
+// cutting it off while it still sounds. The cue files are marker tones, so that each start can be found in the
 // recording and told apart; the trace's cue lines, written when a cue really started, must match.
 TEST_F(SoundTest, EveryCueOfALongGameIsHeard)
 {
@@ -126,9 +142,7 @@ TEST_F(SoundTest, EveryCueOfALongGameIsHeard)
     };
     for (const auto &stroke : strokes) {
         SCOPED_TRACE(qPrintable(stroke.letters));
-        script.type(stroke.letters);
-        ASSERT_TRUE(game().type(stroke.letters, stroke.delayMs));
-        ASSERT_TRUE(waitForCueLines(script.cues().size(), lines));
+        ASSERT_TRUE(typeSpaced(script, stroke.letters, stroke.delayMs, lines));
         ASSERT_TRUE(waitForOnsets(recorder, beforeGame, script.cues().size()));
     }
 
@@ -146,9 +160,7 @@ TEST_F(SoundTest, EveryCueOfALongGameIsHeard)
     for (const QString &burst : {QStringLiteral("dona"), QStringLiteral("bumj"), QStringLiteral("pfsc"),
                                  QStringLiteral("hirt"), QStringLiteral("gel")}) {
         SCOPED_TRACE(qPrintable(burst));
-        script.type(burst);
-        ASSERT_TRUE(game().type(burst, 50));
-        ASSERT_TRUE(waitForCueLines(script.cues().size(), lines));
+        ASSERT_TRUE(typeSpaced(script, burst, 50, lines));
         ASSERT_TRUE(waitForOnsets(recorder, beforeGame, script.cues().size()));
     }
     ASSERT_TRUE(game().waitForBox()); // solved: go on?
