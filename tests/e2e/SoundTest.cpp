@@ -112,9 +112,10 @@ TEST_F(SoundTest, CuesAreHeard)
     EXPECT_TRUE(game().expect(cue(QStringLiteral("Falsch.wav"))));
 }
 
-// A long game: every cue asked for is heard, in order, also a cue 50 ms after the one before began,
-// cutting it off while it still sounds. The cue files are marker tones, so that each start can be found in the
-// recording and told apart; the trace's cue lines, written when a cue really started, must match.
+// A long game: every cue asked for is heard, in order, also a cue 50 ms after the one before
+// began, cutting it off while it still sounds. The cue files are marker tones, so that each start
+// can be found in the recording and told apart; the trace's cue lines, written when a cue really
+// started, must match.
 TEST_F(SoundTest, EveryCueOfALongGameIsHeard)
 {
     const QString wort = QStringLiteral("Donaudampfschifffahrtsgesellschaft");
