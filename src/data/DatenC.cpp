@@ -6,19 +6,52 @@
 #include "filename.h"
 #include "regular_file.h"
 
+#include <QFileInfo>
 #include <QSaveFile>
 
 #include <cstring>
+#include <limits>
 
 namespace {
 
 // The file routines' pending I/O error code, one per thread, as the game's file routines keep it.
 thread_local int tPendingIoError = 0;
 
+static_assert(TDaten::MaxDateiBytes <= std::numeric_limits<std::uint32_t>::max(),
+              "record offsets into a list are 32-bit");
+
+// The record at APos: its length byte, then as much of its text as the file still holds.
+struct TSatz {
+    std::size_t text;   // where the text begins
+    std::size_t laenge; // the bytes of text present
+    bool kurz;          // the file ends inside the record
+};
+
+TSatz SatzBei(const std::string &AInhalt, std::size_t APos)
+{
+    const std::size_t angesagt = static_cast<unsigned char>(AInhalt[APos]);
+    const std::size_t vorhanden = std::min(angesagt, AInhalt.size() - APos - 1);
+    return {APos + 1, vorhanden, vorhanden != angesagt};
+}
+
+QString SatzText(const std::string &AInhalt, const TSatz &ASatz)
+{
+    // The text ends at its first zero byte; the record is consumed whole all the same.
+    const char *text = AInhalt.data() + ASatz.text;
+    const void *null = std::memchr(text, 0, ASatz.laenge);
+    const std::size_t laenge = null ? static_cast<std::size_t>(static_cast<const char *>(null) - text) : ASatz.laenge;
+    return DatCodec::decode(QByteArrayView(text, static_cast<qsizetype>(laenge)));
+}
+
 } // namespace
 
 EInOutError::EInOutError(int AErrorCode)
-    : std::runtime_error(QString::asprintf(ResConst::SEAFehler, AErrorCode).toStdString()),
+    : EInOutError(AErrorCode, QString::asprintf(ResConst::SEAFehler, AErrorCode))
+{
+}
+
+EInOutError::EInOutError(int AErrorCode, const QString &AText)
+    : std::runtime_error(AText.toStdString()),
       FErrorCode(AErrorCode)
 {
 }
@@ -55,8 +88,7 @@ void TDaten::Reload()
     Close();
     Binden(FFileName);
     FehlerS = false;
-    FTitel.clear();
-    FDaten.clear();
+    Clear();
 
     // A FIFO, a device or a huge file under a data file's name is a file that cannot be read as a
     // word list, never one to wait on.
@@ -66,6 +98,9 @@ void TDaten::Reload()
         const platform::FileError fehler = datei.failure().error;
         if (fehler == platform::FileError::Missing || fehler == platform::FileError::Folder)
             return;
+        if (fehler == platform::FileError::TooLarge)
+            throw EInOutError(IoFehlerNichtOffen, QString::asprintf(ResConst::SDateiZuGross, qUtf8Printable(QFileInfo(FFileName).fileName()),
+                                                                    int(MaxDateiBytes / (1024 * 1024))));
         throw EInOutError(IoFehlerNichtOffen);
     }
 
@@ -73,31 +108,69 @@ void TDaten::Reload()
     std::string inhalt;
     const std::optional<platform::FileFailure> lesefehler = platform::readToEnd(datei.value(), MaxDateiBytes, inhalt);
     FIsOpen = F.open(datei.value().release(), QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
-    DatenEinlesen(QByteArrayView(inhalt.data(), static_cast<qsizetype>(inhalt.size())));
+    DatenEinlesen(std::move(inhalt));
     if (lesefehler)
         throw EInOutError(IoFehlerLesen);
 }
 
-void TDaten::DatenEinlesen(QByteArrayView AInhalt)
+void TDaten::DatenEinlesen(std::string AInhalt)
 {
-    const char *pos = AInhalt.data();
-    const char *const ende = pos + AInhalt.size();
-    while (pos < ende && !FehlerS) {
-        const auto laenge = static_cast<unsigned char>(*pos++);
-        const qsizetype gelesen = std::min<qsizetype>(laenge, ende - pos);
-        if (gelesen != laenge)
-            FehlerS = true;
-        // The text ends at its first zero byte; the record is consumed whole all the same.
-        const void *null = std::memchr(pos, 0, static_cast<size_t>(gelesen));
-        const qsizetype textLaenge = null ? static_cast<const char *>(null) - pos : gelesen;
-        QString text = DatCodec::decode(QByteArrayView(pos, textLaenge));
-        pos += gelesen;
-
-        if (FTitel.isEmpty())
-            FTitel = std::move(text);
-        else
-            FDaten.append(std::move(text));
+    FInhalt = std::move(AInhalt);
+    std::size_t pos = 0;
+    const std::size_t ende = FInhalt.size();
+    // Empty records before the title are skipped.
+    while (pos < ende && FTitel.isEmpty() && !FehlerS) {
+        const TSatz satz = SatzBei(FInhalt, pos);
+        FehlerS = satz.kurz;
+        FTitel = SatzText(FInhalt, satz);
+        pos = satz.text + satz.laenge;
     }
+    // Only the length bytes are read here; each entry's text is decoded when it is asked for.
+    while (pos < ende && !FehlerS) {
+        if (FDateiEintraege % Sprungweite == 0)
+            FSprungmarken.push_back(static_cast<std::uint32_t>(pos));
+        const TSatz satz = SatzBei(FInhalt, pos);
+        FehlerS = satz.kurz;
+        pos = satz.text + satz.laenge;
+        ++FDateiEintraege;
+    }
+    if (FDateiEintraege == 0)
+        DateiEintraegeLoeschen();
+}
+
+void TDaten::DateiEintraegeLoeschen()
+{
+    std::string().swap(FInhalt);
+    std::vector<std::uint32_t>().swap(FSprungmarken);
+    FDateiEintraege = 0;
+}
+
+QString TDaten::Eintrag(int ANr) const
+{
+    if (ANr < 0 || ANr >= Count())
+        return {};
+    if (ANr >= FDateiEintraege)
+        return FZusatz.at(ANr - FDateiEintraege);
+    // Every record before the wanted one is whole: only the last one of a file can be cut short.
+    std::size_t pos = FSprungmarken[static_cast<std::size_t>(ANr / Sprungweite)];
+    for (int i = ANr % Sprungweite; i > 0; --i)
+        pos += 1 + static_cast<unsigned char>(FInhalt[pos]);
+    return SatzText(FInhalt, SatzBei(FInhalt, pos));
+}
+
+QStringList TDaten::Daten() const
+{
+    QStringList eintraege;
+    eintraege.reserve(Count());
+    for (int i = 0; i < Count(); ++i)
+        eintraege.append(Eintrag(i));
+    return eintraege;
+}
+
+void TDaten::SetDaten(QStringList ADaten)
+{
+    DateiEintraegeLoeschen();
+    FZusatz = std::move(ADaten);
 }
 
 void TDaten::Save()
@@ -111,8 +184,8 @@ void TDaten::Save()
         return true;
     };
     bool lesbar = anfuegen(FTitel.isEmpty() ? QStringView(u"-") : QStringView(FTitel));
-    for (const QString &eintrag : std::as_const(FDaten))
-        lesbar = lesbar && anfuegen(eintrag);
+    for (int i = 0; lesbar && i < Count(); ++i)
+        lesbar = anfuegen(Eintrag(i));
     if (!lesbar) {
         FehlerS = true;
         return;
@@ -138,13 +211,14 @@ void TDaten::Close()
 
 void TDaten::Add(const QString &S)
 {
-    FDaten.append(S);
+    FZusatz.append(S);
 }
 
 void TDaten::Clear()
 {
     FTitel.clear();
-    FDaten.clear();
+    DateiEintraegeLoeschen();
+    FZusatz.clear();
 }
 
 bool TDaten::IsError()
@@ -157,7 +231,7 @@ QString TDaten::DatenStr(int DatenNr, bool WortS) const
 {
     if (DatenNr < 0 || DatenNr >= Count())
         return {};
-    const QString &eintrag = FDaten.at(DatenNr);
+    const QString eintrag = Eintrag(DatenNr);
     const qsizetype trenner = eintrag.indexOf(Trenner);
     if (WortS)
         return trenner < 0 ? QString() : eintrag.left(trenner);

@@ -104,6 +104,34 @@ TEST(DatenStr, SplitsAtTheFirstSeparatorAndLimitsTheHint)
         EXPECT_EQ(daten.DatenStr(f.nr, f.wort), f.erwartet) << f.nr << (f.wort ? " word" : " hint");
 }
 
+// Entries read from a file are found by number across many records of every length (empty ones,
+// ones cut at a zero byte); those added afterwards follow them.
+TEST_F(DatenFixture, EveryEntryOfALongListIsFoundByItsNumber)
+{
+    QByteArray bytes = "\x01T"_ba;
+    QStringList erwartet;
+    for (int i = 0; i < 5 * TDaten::Sprungweite + 3; ++i) {
+        const QByteArray wort = QByteArray(i % 7, 'a' + char(i % 26));
+        QByteArray satz = wort + '\x0b' + QByteArray::number(i) + (i % 5 == 0 ? "\0Rest"_ba : QByteArray());
+        if (i % 9 == 4)
+            satz.clear();
+        bytes += char(satz.size()) + satz;
+        erwartet << (satz.isEmpty() ? QString() : QString::fromLatin1(wort) + u'\v' + QString::number(i));
+    }
+    TDaten daten(schreibe(bytes), true);
+    daten.Add(u"Neu\vHinzu"_s);
+    erwartet << u"Neu\vHinzu"_s;
+
+    ASSERT_EQ(daten.Count(), erwartet.size());
+    for (int i = erwartet.size() - 1; i >= 0; --i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(daten.Eintrag(i), erwartet[i]);
+        EXPECT_EQ(daten.DatenStr(i, false), erwartet[i].section(u'\v', 1));
+    }
+    EXPECT_EQ(daten.Daten(), erwartet);
+    EXPECT_FALSE(daten.IsError());
+}
+
 TEST_F(DatenFixture, MissingFileOrFolderReadsAsEmptyNotOpenAndWithoutError)
 {
     ASSERT_TRUE(QDir(dir.path()).mkdir(u"ordner.dat"_s));
@@ -215,20 +243,24 @@ TEST_F(DatenFixture, FifoDeviceOrHugeFileRaisesIoError103WithoutBlocking)
             ADD_FAILURE() << "no error raised";
         } catch (const EInOutError &error) {
             EXPECT_EQ(error.ErrorCode(), TDaten::IoFehlerNichtOffen);
+            if (name == u"riesig.dat"_s) { // the player learns why, not just a number
+                EXPECT_STREQ(error.what(),
+                             "Die Datendatei \"riesig.dat\" ist zu groß. Lexomat liest Datendateien bis 256 MB.");
+            }
         }
         EXPECT_TRUE(daten.Titel().isEmpty());
         EXPECT_EQ(daten.Count(), 0);
         EXPECT_FALSE(daten.IsOpen());
     }
 
-    // A list of just the largest size still reads.
-    QByteArray eintrag = "\x05Tiere"_ba;
-    const QByteArray satz = "\xFE"_ba + QByteArray(254, 'w');
-    while (eintrag.size() + satz.size() <= TDaten::MaxDateiBytes)
-        eintrag += satz;
-    eintrag += QByteArray(TDaten::MaxDateiBytes - eintrag.size(), '\0');
-    TDaten grenze(schreibe(eintrag, u"grenze.dat"_s), true);
+    // A list of just the largest size still reads, even the one with the most entries there can
+    // be: after the title nothing but empty records (sparse: zeros that take no room on the disk).
+    QFile grenzDatei(schreibe("\x05Tiere"_ba, u"grenze.dat"_s));
+    ASSERT_TRUE(grenzDatei.resize(TDaten::MaxDateiBytes));
+    TDaten grenze(grenzDatei.fileName(), true);
     EXPECT_EQ(grenze.Titel(), u"Tiere"_s);
+    EXPECT_EQ(grenze.Count(), TDaten::MaxDateiBytes - 6);
+    EXPECT_EQ(grenze.Eintrag(grenze.Count() - 1), QString());
     EXPECT_TRUE(grenze.IsOpen());
     EXPECT_FALSE(grenze.IsError());
 }
