@@ -9,7 +9,6 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
-#include <cstring>
 #include <limits>
 
 namespace {
@@ -20,27 +19,28 @@ thread_local int tPendingIoError = 0;
 static_assert(TDaten::MaxDateiBytes <= std::numeric_limits<std::uint32_t>::max(),
               "record offsets into a list are 32-bit");
 
-// The record at APos: its length byte, then as much of its text as the file still holds.
+// Records are looked at block by block as they arrive, while the block is still in the cache.
+constexpr qsizetype kLeseBlock = 32 * 1024;
+
+// The record at APos of AInhalt: its length byte, then as much of its text as AInhalt holds.
 struct TSatz {
-    std::size_t text;   // where the text begins
-    std::size_t laenge; // the bytes of text present
-    bool kurz;          // the file ends inside the record
+    qsizetype text;   // where the text begins
+    qsizetype laenge; // the bytes of text present
 };
 
-TSatz SatzBei(const std::string &AInhalt, std::size_t APos)
+TSatz SatzBei(QByteArrayView AInhalt, qsizetype APos)
 {
-    const std::size_t angesagt = static_cast<unsigned char>(AInhalt[APos]);
-    const std::size_t vorhanden = std::min(angesagt, AInhalt.size() - APos - 1);
-    return {APos + 1, vorhanden, vorhanden != angesagt};
+    const qsizetype angesagt = static_cast<unsigned char>(AInhalt[APos]);
+    const qsizetype vorhanden = std::min(angesagt, AInhalt.size() - APos - 1);
+    return {APos + 1, vorhanden};
 }
 
-QString SatzText(const std::string &AInhalt, const TSatz &ASatz)
+QString SatzText(QByteArrayView AInhalt, const TSatz &ASatz)
 {
     // The text ends at its first zero byte; the record is consumed whole all the same.
-    const char *text = AInhalt.data() + ASatz.text;
-    const void *null = std::memchr(text, 0, ASatz.laenge);
-    const std::size_t laenge = null ? static_cast<std::size_t>(static_cast<const char *>(null) - text) : ASatz.laenge;
-    return DatCodec::decode(QByteArrayView(text, static_cast<qsizetype>(laenge)));
+    const QByteArrayView text = AInhalt.sliced(ASatz.text, ASatz.laenge);
+    const qsizetype null = text.indexOf('\0');
+    return DatCodec::decode(null < 0 ? text : text.first(null));
 }
 
 } // namespace
@@ -98,49 +98,73 @@ void TDaten::Reload()
         const platform::FileError fehler = datei.failure().error;
         if (fehler == platform::FileError::Missing || fehler == platform::FileError::Folder)
             return;
-        if (fehler == platform::FileError::TooLarge)
-            throw EInOutError(IoFehlerNichtOffen, QString::asprintf(ResConst::SDateiZuGross, qUtf8Printable(QFileInfo(FFileName).fileName()),
+        if (fehler == platform::FileError::TooLarge) {
+            const QString name = QFileInfo(FFileName).fileName();
+            throw EInOutError(IoFehlerNichtOffen, QString::asprintf(ResConst::SDateiZuGross, qUtf8Printable(name),
                                                                     int(MaxDateiBytes / (1024 * 1024))));
+        }
         throw EInOutError(IoFehlerNichtOffen);
     }
 
-    // One read for the whole file; a read error keeps the records read before it.
-    std::string inhalt;
-    const std::optional<platform::FileFailure> lesefehler = platform::readToEnd(datei.value(), MaxDateiBytes, inhalt);
+    const bool gelesen = DatenEinlesen(datei.value());
     FIsOpen = F.open(datei.value().release(), QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
-    DatenEinlesen(std::move(inhalt));
-    if (lesefehler)
+    if (!gelesen)
         throw EInOutError(IoFehlerLesen);
 }
 
-void TDaten::DatenEinlesen(std::string AInhalt)
+bool TDaten::DatenEinlesen(const platform::FileHandle &ADatei)
 {
-    FInhalt = std::move(AInhalt);
-    std::size_t pos = 0;
-    const std::size_t ende = FInhalt.size();
-    // Empty records before the title are skipped.
-    while (pos < ende && FTitel.isEmpty() && !FehlerS) {
-        const TSatz satz = SatzBei(FInhalt, pos);
-        FehlerS = satz.kurz;
-        FTitel = SatzText(FInhalt, satz);
-        pos = satz.text + satz.laenge;
+    // One byte more than the file holds, so that growth shows without moving what was read. A read
+    // error, or growth beyond MaxDateiBytes, keeps the records read before it.
+    FInhalt = QByteArray(static_cast<qsizetype>(platform::currentSize(ADatei)) + 1, Qt::Uninitialized);
+    qsizetype vorhanden = 0;
+    qsizetype pos = 0;
+    bool ok = true;
+    for (;;) {
+        if (vorhanden == FInhalt.size())
+            FInhalt.resize(std::min<qsizetype>(vorhanden + kLeseBlock, MaxDateiBytes + 1));
+        const auto n = platform::readSome(ADatei, FInhalt.data() + vorhanden,
+                                          static_cast<std::size_t>(std::min(kLeseBlock, FInhalt.size() - vorhanden)));
+        ok = n.ok() && vorhanden + static_cast<qsizetype>(n.value()) <= MaxDateiBytes;
+        if (!ok || n.value() == 0)
+            break;
+        vorhanden += static_cast<qsizetype>(n.value());
+        pos = SaetzeDurchgehen(pos, vorhanden, false);
     }
-    // Only the length bytes are read here; each entry's text is decoded when it is asked for.
-    while (pos < ende && !FehlerS) {
-        if (FDateiEintraege % Sprungweite == 0)
-            FSprungmarken.push_back(static_cast<std::uint32_t>(pos));
-        const TSatz satz = SatzBei(FInhalt, pos);
-        FehlerS = satz.kurz;
-        pos = satz.text + satz.laenge;
-        ++FDateiEintraege;
-    }
+    FInhalt.truncate(vorhanden);
+    SaetzeDurchgehen(pos, vorhanden, true);
     if (FDateiEintraege == 0)
         DateiEintraegeLoeschen();
+    return ok;
+}
+
+qsizetype TDaten::SaetzeDurchgehen(qsizetype APos, qsizetype AVorhanden, bool AEndeS)
+{
+    const char *const inhalt = FInhalt.constData();
+    while (APos < AVorhanden && !FehlerS) {
+        const qsizetype ende = APos + 1 + static_cast<unsigned char>(inhalt[APos]);
+        if (ende > AVorhanden) {
+            if (!AEndeS)
+                break;
+            FehlerS = true;
+        }
+        if (!FTitel.isEmpty()) {
+            // Only the length bytes are read here; each entry's text is decoded when asked for.
+            if (FDateiEintraege % Sprungweite == 0)
+                FSprungmarken.push_back(static_cast<std::uint32_t>(APos));
+            ++FDateiEintraege;
+        } else {
+            // Empty records before the title are skipped.
+            FTitel = SatzText(FInhalt, SatzBei(FInhalt, APos));
+        }
+        APos = std::min(ende, AVorhanden);
+    }
+    return APos;
 }
 
 void TDaten::DateiEintraegeLoeschen()
 {
-    std::string().swap(FInhalt);
+    FInhalt = QByteArray();
     std::vector<std::uint32_t>().swap(FSprungmarken);
     FDateiEintraege = 0;
 }
@@ -154,7 +178,7 @@ QString TDaten::Eintrag(int ANr) const
     // Every record before the wanted one is whole: only the last one of a file can be cut short.
     std::size_t pos = FSprungmarken[static_cast<std::size_t>(ANr / Sprungweite)];
     for (int i = ANr % Sprungweite; i > 0; --i)
-        pos += 1 + static_cast<unsigned char>(FInhalt[pos]);
+        pos += 1 + static_cast<unsigned char>(FInhalt.at(pos));
     return SatzText(FInhalt, SatzBei(FInhalt, pos));
 }
 

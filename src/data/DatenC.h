@@ -9,9 +9,10 @@
 #include <QString>
 #include <QStringList>
 
+#include "regular_file.h"
+
 #include <cstdint>
 #include <stdexcept>
-#include <string>
 #include <vector>
 
 // An I/O error of the file routines, with the platform's German text "E/A-Fehler %d", or with a
@@ -79,7 +80,11 @@ public:
 
 private:
     void Binden(const QString &AFileName);
-    void DatenEinlesen(std::string AInhalt);
+    // Reads the open file; false after a read error.
+    bool DatenEinlesen(const platform::FileHandle &ADatei);
+    // Takes the records from APos that lie whole below AVorhanden, and at the end of the file
+    // (AEndeS) the last one also when it is cut short; gives the position after them.
+    qsizetype SaetzeDurchgehen(qsizetype APos, qsizetype AVorhanden, bool AEndeS);
     void DateiEintraegeLoeschen();
 
     bool FehlerS = false;
@@ -89,7 +94,7 @@ private:
     QFile F;
     // The entries read from the file stay its bytes, decoded when asked for: FInhalt holds the
     // file, FSprungmarken the offset in it of every Sprungweite-th entry's record.
-    std::string FInhalt;
+    QByteArray FInhalt;
     std::vector<std::uint32_t> FSprungmarken;
     qsizetype FDateiEintraege = 0;
     // Entries added or put in place in memory; they follow the file's.
