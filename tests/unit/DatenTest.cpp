@@ -105,18 +105,20 @@ TEST(DatenStr, SplitsAtTheFirstSeparatorAndLimitsTheHint)
 }
 
 // Entries read from a file are found by number across many records of every length (empty ones,
-// ones cut at a zero byte); those added afterwards follow them.
+// ones cut at a zero byte, ones that the blocks of the read cut in two); those added afterwards
+// follow them.
 TEST_F(DatenFixture, EveryEntryOfALongListIsFoundByItsNumber)
 {
     QByteArray bytes = "\x01T"_ba;
     QStringList erwartet;
-    for (int i = 0; i < 5 * TDaten::Sprungweite + 3; ++i) {
+    for (int i = 0; i < 100 * TDaten::Sprungweite + 3; ++i) {
         const QByteArray wort = QByteArray(i % 7, 'a' + char(i % 26));
-        QByteArray satz = wort + '\x0b' + QByteArray::number(i) + (i % 5 == 0 ? "\0Rest"_ba : QByteArray());
+        const QByteArray hinweis = QByteArray::number(i) + QByteArray(i * 37 % 240, 'h');
+        QByteArray satz = wort + '\x0b' + hinweis + (i % 5 == 0 ? "\0Rest"_ba : QByteArray());
         if (i % 9 == 4)
             satz.clear();
         bytes += char(satz.size()) + satz;
-        erwartet << (satz.isEmpty() ? QString() : QString::fromLatin1(wort) + u'\v' + QString::number(i));
+        erwartet << (satz.isEmpty() ? QString() : QString::fromLatin1(wort + '\x0b' + hinweis));
     }
     TDaten daten(schreibe(bytes), true);
     daten.Add(u"Neu\vHinzu"_s);
