@@ -21,6 +21,7 @@ static_assert(TDaten::MaxDateiBytes <= std::numeric_limits<std::uint32_t>::max()
 
 // Records are looked at block by block as they arrive, while the block is still in the cache.
 constexpr qsizetype kLeseBlock = 32 * 1024;
+constexpr qsizetype kTitelBlock = 4 * 1024;
 
 // The record at APos of AInhalt: its length byte, then as much of its text as AInhalt holds.
 struct TSatz {
@@ -85,6 +86,17 @@ void TDaten::SetFileName(const QString &AFileName)
 
 void TDaten::Reload()
 {
+    Lesen(false);
+}
+
+void TDaten::TitelEinlesen(const QString &AFileName)
+{
+    FFileName = AFileName;
+    Lesen(true);
+}
+
+void TDaten::Lesen(bool NurTitelS)
+{
     Close();
     Binden(FFileName);
     FehlerS = false;
@@ -92,8 +104,10 @@ void TDaten::Reload()
 
     // A FIFO, a device or a huge file under a data file's name is a file that cannot be read as a
     // word list, never one to wait on.
-    platform::FileResult<platform::FileHandle> datei =
-        platform::openRegularFile(QFile::encodeName(FFileName).toStdString(), platform::Links::Follow, MaxDateiBytes);
+    // The title of a list too large to load can still be shown.
+    platform::FileResult<platform::FileHandle> datei = platform::openRegularFile(
+        QFile::encodeName(FFileName).toStdString(), platform::Links::Follow,
+        NurTitelS ? std::numeric_limits<std::uint64_t>::max() : std::uint64_t(MaxDateiBytes));
     if (!datei.ok()) {
         const platform::FileError fehler = datei.failure().error;
         if (fehler == platform::FileError::Missing || fehler == platform::FileError::Folder)
@@ -106,34 +120,40 @@ void TDaten::Reload()
         throw EInOutError(IoFehlerNichtOffen);
     }
 
-    const bool gelesen = DatenEinlesen(datei.value());
+    const bool gelesen = DatenEinlesen(datei.value(), NurTitelS);
     FIsOpen = F.open(datei.value().release(), QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
     if (!gelesen)
         throw EInOutError(IoFehlerLesen);
 }
 
-bool TDaten::DatenEinlesen(const platform::FileHandle &ADatei)
+bool TDaten::DatenEinlesen(const platform::FileHandle &ADatei, bool NurTitelS)
 {
     // One byte more than the file holds, so that growth shows without moving what was read. A read
-    // error, or growth beyond MaxDateiBytes, keeps the records read before it.
-    FInhalt = QByteArray(static_cast<qsizetype>(platform::currentSize(ADatei)) + 1, Qt::Uninitialized);
+    // error, or growth beyond MaxDateiBytes, keeps the records read before it. A title is nearly
+    // always in the first few hundred bytes.
+    const qsizetype anfang = NurTitelS ? kTitelBlock : static_cast<qsizetype>(platform::currentSize(ADatei)) + 1;
+    FInhalt = QByteArray(anfang, Qt::Uninitialized);
     qsizetype vorhanden = 0;
     qsizetype pos = 0;
     bool ok = true;
     for (;;) {
         if (vorhanden == FInhalt.size())
             FInhalt.resize(std::min<qsizetype>(vorhanden + kLeseBlock, MaxDateiBytes + 1));
+        const qsizetype block = NurTitelS ? kTitelBlock : kLeseBlock;
         const auto n = platform::readSome(ADatei, FInhalt.data() + vorhanden,
-                                          static_cast<std::size_t>(std::min(kLeseBlock, FInhalt.size() - vorhanden)));
+                                          static_cast<std::size_t>(std::min(block, FInhalt.size() - vorhanden)));
         ok = n.ok() && vorhanden + static_cast<qsizetype>(n.value()) <= MaxDateiBytes;
         if (!ok || n.value() == 0)
             break;
         vorhanden += static_cast<qsizetype>(n.value());
         pos = SaetzeDurchgehen(pos, vorhanden, false);
+        if (NurTitelS && !FTitel.isEmpty())
+            break;
     }
     FInhalt.truncate(vorhanden);
-    SaetzeDurchgehen(pos, vorhanden, true);
-    if (FDateiEintraege == 0)
+    if (!NurTitelS || FTitel.isEmpty())
+        SaetzeDurchgehen(pos, vorhanden, true);
+    if (NurTitelS || FDateiEintraege == 0)
         DateiEintraegeLoeschen();
     return ok;
 }

@@ -51,6 +51,10 @@ public:
     // in error. Anything else that is no regular file, or a file over MaxDateiBytes, cannot be
     // opened for reading: I/O error 103 (a file over MaxDateiBytes says so in its text).
     void Reload();
+    // Sets FileName and reads the file only as far as its title, which may lie beyond the first
+    // bytes (after empty records); the entries stay empty. Raises what Reload raises, except that
+    // a file over MaxDateiBytes is read like any other.
+    void TitelEinlesen(const QString &AFileName);
     // Writes title and entries. Every record is checked first: a character that cannot be read
     // back unchanged, or a record over 255 bytes, sets the error flag and leaves the file as it
     // was. The file is replaced atomically. Raises nothing; IsError tells.
@@ -80,8 +84,9 @@ public:
 
 private:
     void Binden(const QString &AFileName);
-    // Reads the open file; false after a read error.
-    bool DatenEinlesen(const platform::FileHandle &ADatei);
+    void Lesen(bool NurTitelS);
+    // Reads the open file, or only up to its title; false after a read error.
+    bool DatenEinlesen(const platform::FileHandle &ADatei, bool NurTitelS);
     // Takes the records from APos that lie whole below AVorhanden, and at the end of the file
     // (AEndeS) the last one also when it is cut short; gives the position after them.
     qsizetype SaetzeDurchgehen(qsizetype APos, qsizetype AVorhanden, bool AEndeS);

@@ -54,6 +54,6 @@ QString SpielerDatenOrdner()
 
 QString DatenTitelZeile(TDaten &ADaten, const QString &APfad)
 {
-    ADaten.SetFileName(APfad);
+    ADaten.TitelEinlesen(APfad);
     return ADaten.Titel() + QStringLiteral(" | (") + QFileInfo(APfad).fileName() + u')';
 }

@@ -134,6 +134,40 @@ TEST_F(DatenFixture, EveryEntryOfALongListIsFoundByItsNumber)
     EXPECT_FALSE(daten.IsError());
 }
 
+// For a listing only the title is read: from the first bytes, from behind many empty records, or
+// from a file too large to load; a file without a title reads as one that is cut short.
+TEST_F(DatenFixture, TitleAloneIsReadAsFarAsItLies)
+{
+    QFile gross(schreibe("\x05Tiere\x03" "a\x0b" "b"_ba, u"gross.dat"_s));
+    ASSERT_TRUE(gross.resize(TDaten::MaxDateiBytes + 1)); // sparse
+    const struct {
+        const char *name;
+        QByteArray bytes;
+        QString titel;
+        bool fehler;
+    } faelle[] = {
+        {"title_first", "\x05Tiere\x03" "a\x0b" "b"_ba, u"Tiere"_s, false},
+        {"after_empty_records", QByteArray(10000, '\0') + "\x04Obst\x03" "a\x0b" "b"_ba, u"Obst"_s, false},
+        {"cut_title", "\x00\x09" "Ber"_ba, u"Ber"_s, true},
+        {"no_title", QByteArray(3, '\0'), QString(), false},
+    };
+    TDaten daten(QString(), false);
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.name);
+        daten.TitelEinlesen(schreibe(f.bytes, QString::fromLatin1(f.name) + u".dat"_s));
+        EXPECT_EQ(daten.Titel(), f.titel);
+        EXPECT_EQ(daten.Count(), 0);
+        EXPECT_EQ(daten.IsError(), f.fehler);
+        EXPECT_TRUE(daten.IsOpen());
+    }
+    daten.TitelEinlesen(gross.fileName());
+    EXPECT_EQ(daten.Titel(), u"Tiere"_s);
+    EXPECT_FALSE(daten.IsError());
+    daten.TitelEinlesen(pfad(u"fehlt.dat"_s));
+    EXPECT_TRUE(daten.Titel().isEmpty());
+    EXPECT_FALSE(daten.IsOpen());
+}
+
 TEST_F(DatenFixture, MissingFileOrFolderReadsAsEmptyNotOpenAndWithoutError)
 {
     ASSERT_TRUE(QDir(dir.path()).mkdir(u"ordner.dat"_s));
