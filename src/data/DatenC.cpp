@@ -121,7 +121,8 @@ void TDaten::Lesen(bool NurTitelS)
     }
 
     const bool gelesen = DatenEinlesen(datei.value(), NurTitelS);
-    FIsOpen = F.open(datei.value().release(), QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
+    FLeseDatei = std::move(datei.value());
+    FIsOpen = true;
     if (!gelesen)
         throw EInOutError(IoFehlerLesen);
 }
@@ -249,6 +250,7 @@ void TDaten::Close()
 {
     if (FIsOpen) {
         F.close();
+        FLeseDatei = platform::FileHandle();
         FIsOpen = false;
     }
 }

@@ -96,7 +96,8 @@ private:
     // POSIX has no share modes: holding the file open keeps the lifecycle (IsOpen, Close) but
     // cannot deny other programs writing, and nothing stands in for that. An advisory lock would
     // bind only programs that ask for it.
-    QFile F;
+    QFile F;                         // open after Save
+    platform::FileHandle FLeseDatei; // open after Reload
     // The entries read from the file stay its bytes, decoded when asked for: FInhalt holds the
     // file, FSprungmarken the offset in it of every Sprungweite-th entry's record.
     QByteArray FInhalt;
