@@ -12,10 +12,9 @@
 
 namespace {
 
-// Just below the largest word list the game reads.
-constexpr qint64 kMinimumBytes = TDaten::MaxDateiBytes - 1024 * 1024;
+constexpr qint64 kMinimumBytes = 50 * 1024 * 1024;
 
-// A word list of typical entries (word, separator, hint; umlauts among them) of at least 15 MB.
+// A word list of typical entries (word, separator, hint; umlauts among them) of at least 50 MB.
 QString makeLargeList(const QTemporaryDir &dir)
 {
     const QString path = dir.filePath(QStringLiteral("gross.dat"));

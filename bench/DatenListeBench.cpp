@@ -1,6 +1,7 @@
 // Listing a Daten folder of 2,000 word lists the way the data file chooser does: find and sort
-// the files, then read each one for its title line. A second benchmark takes only the find and
-// sort, so the share of the reading shows. Prints that share after the benchmark table.
+// the files, then read each one for its title line. Beside it the floor of any listing by title,
+// opening each file and reading its first 4 KB, and the find and sort alone, so the share of the
+// reading shows. Prints both ratios after the benchmark table.
 #include "DatenC.h"
 #include "DatenListe.h"
 #include "TimesReporter.h"
@@ -110,7 +111,23 @@ void BM_DatenListe(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * gefunden);
 }
 
+// The floor: each of the files (found beforehand) opened and its first 4 KB read.
+void BM_Oeffnen4KB(benchmark::State &state)
+{
+    const QStringList pfade = DatenDateienSuchen(fixture().ordner);
+    char puffer[4096];
+    for (auto _ : state) {
+        for (const QString &pfad : pfade) {
+            QFile datei(pfad);
+            if (datei.open(QIODevice::ReadOnly))
+                benchmark::DoNotOptimize(datei.read(puffer, sizeof puffer));
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * pfade.size());
+}
+
 BENCHMARK(BM_DatenDateienSuchen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Oeffnen4KB)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DatenListe)->Unit(benchmark::kMillisecond);
 
 
@@ -126,6 +143,9 @@ int main(int argc, char **argv)
     benchmark::RunSpecifiedBenchmarks(&reporter);
     const double suchen = reporter.time("BM_DatenDateienSuchen");
     const double liste = reporter.time("BM_DatenListe");
+    const double boden = reporter.time("BM_Oeffnen4KB");
+    if (boden > 0 && liste > 0)
+        std::printf("ratio listing / open and read 4 KB of each: %.2f\n", liste / boden);
     if (suchen > 0 && liste > 0)
         std::printf("ratio listing / search+sort alone: %.2f (search+sort is %.0f %% of the listing)\n",
                     liste / suchen, 100.0 * suchen / liste);

@@ -7,8 +7,8 @@
 # with a line "window<TAB>shown" in the file LEXOMAT_TRACE names. Peak memory is VmHWM about 0.5 s
 # after that. bench_startup_probe does the timing of one start; see startup_probe.cpp for why it is
 # not a bash loop. Each start gets a fresh trace file and an empty XDG_CONFIG_HOME, so neither the
-# user's settings nor an earlier run's are read. With no DISPLAY, an own Xvfb and openbox are started
-# and stopped again by process id.
+# user's settings nor an earlier run's are read. With no DISPLAY, an own Xvfb (on a display number it
+# picks itself) and openbox are started and stopped again by process id.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -69,24 +69,20 @@ wait_for() {
 }
 
 if [ -z "${DISPLAY:-}" ]; then
-  # A number is free when no live process holds its lock; Xvfb refuses one in use, so a lost race
-  # only means trying the next.
-  for n in $(seq 100 199); do
-    lock=/tmp/.X$n-lock
-    if [ -e "$lock" ]; then
-      lock_pid=$(tr -d ' \n' <"$lock" 2>/dev/null || true)
-      [ -n "$lock_pid" ] && kill -0 "$lock_pid" 2>/dev/null && continue
-    fi
-    Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp </dev/null >"$work/xvfb.log" 2>&1 &
-    xvfb_pid=$!
-    if wait_for "$xvfb_pid" xdpyinfo -display ":$n"; then
-      export DISPLAY=:$n
-      break
-    fi
-    stop_pid "$xvfb_pid"
-    xvfb_pid=''
-  done
-  [ -n "${DISPLAY:-}" ] || { echo "startup-memory.sh: could not start Xvfb" >&2; cat "$work/xvfb.log" >&2; exit 1; }
+  # Xvfb takes the first free display number itself and writes it to -displayfd once it accepts
+  # connections. Choosing a number here raced with every other session that chose at the same
+  # time: the loser's Xvfb ended, but the number then answered, from the winner's server, so the
+  # loser ran its openbox (which ends at once beside another window manager) and its starts on a
+  # display that was not its own.
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp </dev/null 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+  xvfb_pid=$!
+  display_written() { grep -q '^[0-9][0-9]*$' "$work/display"; }
+  wait_for "$xvfb_pid" display_written || {
+    echo "startup-memory.sh: could not start Xvfb" >&2
+    cat "$work/xvfb.log" >&2
+    exit 1
+  }
+  export DISPLAY=:$(cat "$work/display")
 
   mkdir -p "$work/openbox-config" "$work/openbox-cache"
   XDG_CONFIG_HOME=$work/openbox-config XDG_CACHE_HOME=$work/openbox-cache \
@@ -97,6 +93,10 @@ if [ -z "${DISPLAY:-}" ]; then
   # No sound server here, and the game's audio setup must not spawn one that outlives the script.
   printf 'autospawn = no\n' >"$work/pulse-client.conf"
   export PULSE_CLIENTCONFIG=$work/pulse-client.conf
+  # A runtime folder of its own: the single-instance guard lives there, so that a copy of the game
+  # running elsewhere for this user (or another run of this script) does not take the starts over.
+  mkdir -m 700 "$work/runtime"
+  export XDG_RUNTIME_DIR=$work/runtime
   echo "display: own Xvfb $DISPLAY with openbox, no sound server"
 else
   echo "display: $DISPLAY"

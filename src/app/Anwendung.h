@@ -12,6 +12,11 @@ public:
 
     void SetBoxen(MessageBoxes *ABoxen) { FBoxen = ABoxen; }
     bool notify(QObject *AEmpfaenger, QEvent *AEvent) override;
+    // The windows get their icon once AFenster has first been painted.
+    void SymbolNachErsterAnzeige(QWidget *AFenster);
+
+protected:
+    bool eventFilter(QObject *AObjekt, QEvent *AEvent) override;
 
 private:
     MessageBoxes *FBoxen = nullptr;

@@ -119,6 +119,7 @@ int main(int argc, char *argv[])
                                     [&form1] { form1.WMProgramClose(); }, {}},
                                    QString::fromStdU16String(std::u16string(KoRegistry::Schluessel)), store);
 
+    app.SymbolNachErsterAnzeige(&form1);
     form1.show();
     const int ergebnis = TAnwendung::exec();
     watcher.Terminate();

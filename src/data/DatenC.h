@@ -9,12 +9,18 @@
 #include <QString>
 #include <QStringList>
 
-#include <stdexcept>
+#include "regular_file.h"
 
-// An I/O error of the file routines, with the platform's German text "E/A-Fehler %d".
+#include <cstdint>
+#include <stdexcept>
+#include <vector>
+
+// An I/O error of the file routines, with the platform's German text "E/A-Fehler %d", or with a
+// text of its own where the code alone would leave the player guessing.
 class EInOutError : public std::runtime_error {
 public:
     explicit EInOutError(int AErrorCode);
+    EInOutError(int AErrorCode, const QString &AText);
     int ErrorCode() const { return FErrorCode; }
 
 private:
@@ -29,9 +35,11 @@ public:
     static constexpr int IoFehlerLesen = 100;
     static constexpr int IoFehlerSchreiben = 101;
     static constexpr int IoFehlerNichtOffen = 103;
-    // Room for a quarter of a million words with their hints, far beyond any list a person writes.
-    // A file of nothing but empty records is the worst case in memory: one entry a byte, 400 MB.
-    static constexpr qint64 MaxDateiBytes = 16 * 1024 * 1024;
+    // Room for millions of words with their hints, far beyond any list a person writes. In memory
+    // a list takes its file's bytes and one offset for every Sprungweite entries: a file of nothing
+    // but empty records, the worst case, takes 1.25 times its size.
+    static constexpr qint64 MaxDateiBytes = 256 * 1024 * 1024;
+    static constexpr int Sprungweite = 16;
 
     // Reads the file at once when ReloadS is set. An empty name is allowed.
     TDaten(const QString &AFileName, bool ReloadS);
@@ -41,8 +49,12 @@ public:
 
     // Reads the file named by FileName; a missing file (or a folder) leaves the data set empty, not
     // in error. Anything else that is no regular file, or a file over MaxDateiBytes, cannot be
-    // opened for reading: I/O error 103.
+    // opened for reading: I/O error 103 (a file over MaxDateiBytes says so in its text).
     void Reload();
+    // Sets FileName and reads the file only as far as its title, which may lie beyond the first
+    // bytes (after empty records); the entries stay empty. Raises what Reload raises, except that
+    // a file over MaxDateiBytes is read like any other.
+    void TitelEinlesen(const QString &AFileName);
     // Writes title and entries. Every record is checked first: a character that cannot be read
     // back unchanged, or a record over 255 bytes, sets the error flag and leaves the file as it
     // was. The file is replaced atomically. Raises nothing; IsError tells.
@@ -51,7 +63,7 @@ public:
 
     void Add(const QString &S);
     void Clear();
-    int Count() const { return static_cast<int>(FDaten.size()); }
+    int Count() const { return static_cast<int>(FDateiEintraege + FZusatz.size()); }
 
     // Takes (and resets) the calling thread's pending I/O error code, then ORs in the error flag.
     bool IsError();
@@ -59,24 +71,40 @@ public:
 
     // The word (WortS) or hint of the zero-based entry DatenNr; empty outside 0..Count-1.
     QString DatenStr(int DatenNr, bool WortS) const;
+    // The whole text of the zero-based entry ANr (word, separator, hint); empty outside 0..Count-1.
+    QString Eintrag(int ANr) const;
 
     const QString &FileName() const { return FFileName; }
     void SetFileName(const QString &AFileName);
     const QString &Titel() const { return FTitel; }
     void SetTitel(const QString &ATitel) { FTitel = ATitel; }
-    const QStringList &Daten() const { return FDaten; }
-    void SetDaten(QStringList ADaten) { FDaten = std::move(ADaten); }
+    // Every entry decoded at once: for a whole list, not for one entry after the other (Eintrag).
+    QStringList Daten() const;
+    void SetDaten(QStringList ADaten);
 
 private:
     void Binden(const QString &AFileName);
-    void DatenEinlesen(QByteArrayView AInhalt);
+    void Lesen(bool NurTitelS);
+    // Reads the open file, or only up to its title; false after a read error.
+    bool DatenEinlesen(const platform::FileHandle &ADatei, bool NurTitelS);
+    // Takes the records from APos that lie whole below AVorhanden, and at the end of the file
+    // (AEndeS) the last one also when it is cut short; gives the position after them.
+    qsizetype SaetzeDurchgehen(qsizetype APos, qsizetype AVorhanden, bool AEndeS);
+    void DateiEintraegeLoeschen();
 
     bool FehlerS = false;
     // POSIX has no share modes: holding the file open keeps the lifecycle (IsOpen, Close) but
     // cannot deny other programs writing, and nothing stands in for that. An advisory lock would
     // bind only programs that ask for it.
-    QFile F;
-    QStringList FDaten;
+    QFile F;                         // open after Save
+    platform::FileHandle FLeseDatei; // open after Reload
+    // The entries read from the file stay its bytes, decoded when asked for: FInhalt holds the
+    // file, FSprungmarken the offset in it of every Sprungweite-th entry's record.
+    QByteArray FInhalt;
+    std::vector<std::uint32_t> FSprungmarken;
+    qsizetype FDateiEintraege = 0;
+    // Entries added or put in place in memory; they follow the file's.
+    QStringList FZusatz;
     bool FIsOpen = false;
     QString FFileName;
     QString FTitel;

@@ -7,8 +7,13 @@
 #include <QMap>
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
-QStringList DatenDateienSuchen(const QString &AOrdner)
+namespace {
+
+// The data files of AOrdner, in the order the folder gives them.
+QStringList DateienImOrdner(const QString &AOrdner)
 {
     // No folder is no folder, not the working folder that QDir would make of it.
     if (AOrdner.isEmpty())
@@ -21,27 +26,47 @@ QStringList DatenDateienSuchen(const QString &AOrdner)
         if (!datei.isDir())
             pfade.append(ordner.filePath(datei.fileName()));
     }
+    return pfade;
+}
+
+// Sorts paths by file name, case-insensitively in the user's locale, equal names in their order.
+// Each name's sort key is made once: comparing keys is far cheaper than comparing the names. Not
+// every collation backend heeds the case setting in its keys, so the keys are made of the
+// case-folded names.
+QStringList NachDateinameSortiert(const QStringList &APfade)
+{
     QCollator collator;
     collator.setCaseSensitivity(Qt::CaseInsensitive);
-    std::sort(pfade.begin(), pfade.end(), collator);
-    return pfade;
+    std::vector<std::pair<QCollatorSortKey, qsizetype>> schluessel;
+    schluessel.reserve(static_cast<std::size_t>(APfade.size()));
+    for (qsizetype i = 0; i < APfade.size(); ++i) {
+        const QString &pfad = APfade[i];
+        schluessel.emplace_back(collator.sortKey(pfad.sliced(pfad.lastIndexOf(u'/') + 1).toCaseFolded()), i);
+    }
+    std::stable_sort(schluessel.begin(), schluessel.end(),
+                     [](const auto &a, const auto &b) { return a.first.compare(b.first) < 0; });
+    QStringList sortiert;
+    sortiert.reserve(APfade.size());
+    for (const auto &eintrag : schluessel)
+        sortiert.append(APfade[eintrag.second]);
+    return sortiert;
+}
+
+} // namespace
+
+QStringList DatenDateienSuchen(const QString &AOrdner)
+{
+    return NachDateinameSortiert(DateienImOrdner(AOrdner));
 }
 
 QStringList DatenDateienSuchen(const QString &AProgrammOrdner, const QString &ASpielerOrdner)
 {
     QMap<QString, QString> pfadNachName;
     for (const QString &ordner : {AProgrammOrdner, ASpielerOrdner}) {
-        for (const QString &pfad : DatenDateienSuchen(ordner))
+        for (const QString &pfad : DateienImOrdner(ordner))
             pfadNachName.insert(QFileInfo(pfad).fileName(), pfad); // the player's folder comes last and wins
     }
-    QStringList pfade = pfadNachName.values();
-    QCollator collator;
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
-    const auto dateiname = [](const QString &pfad) { return QStringView(pfad).sliced(pfad.lastIndexOf(u'/') + 1); };
-    std::stable_sort(pfade.begin(), pfade.end(), [&](const QString &a, const QString &b) {
-        return collator.compare(dateiname(a), dateiname(b)) < 0;
-    });
-    return pfade;
+    return NachDateinameSortiert(pfadNachName.values());
 }
 
 QString SpielerDatenOrdner()
@@ -54,6 +79,6 @@ QString SpielerDatenOrdner()
 
 QString DatenTitelZeile(TDaten &ADaten, const QString &APfad)
 {
-    ADaten.SetFileName(APfad);
+    ADaten.TitelEinlesen(APfad);
     return ADaten.Titel() + QStringLiteral(" | (") + QFileInfo(APfad).fileName() + u')';
 }

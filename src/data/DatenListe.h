@@ -18,6 +18,6 @@ QStringList DatenDateienSuchen(const QString &AProgrammOrdner, const QString &AS
 // ~/.local/share/lexomat/Daten when XDG_DATA_HOME is unset or not absolute.
 QString SpielerDatenOrdner();
 
-// Reads APfad into ADaten and gives its list line: "Titel | (datei.dat)".
+// Reads the title of APfad into ADaten and gives its list line: "Titel | (datei.dat)".
 // Raises the data set's I/O errors.
 QString DatenTitelZeile(TDaten &ADaten, const QString &APfad);

@@ -536,6 +536,15 @@ int TForm1::PanelBreite(int APanel, const QString &AText) const
 
 // The title has no access key: an "&" in it is drawn as it is, and the label takes the size it
 // draws its text in. A title wider than the client area is shortened to fit.
+void TForm1::Beschaeftigt(bool AJaS)
+{
+    // The platform shows an application's cursor at once, before the UI thread goes back to its loop.
+    if (AJaS)
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QGuiApplication::restoreOverrideCursor();
+}
+
 void TForm1::TitelMitte(const QString &ATitel)
 {
     if (!ATitel.isEmpty()) {

@@ -101,6 +101,7 @@ private:
     TAntwort Bestaetigung(const QString &AText) override;
     void WavAbspielen(const QString &ADatei) override;
     std::optional<QString> DateiWaehlen() override;
+    void Beschaeftigt(bool AJaS) override;
     void TitelMitte(const QString &ATitel) override;
     bool FensterSichtbar() const override;
 

@@ -46,6 +46,10 @@ public:
     // The data file chooser, with the current font; the full file name on OK.
     virtual std::optional<QString> DateiWaehlen() = 0;
 
+    // Shows that the window is busy and cannot answer for a moment (a long list is being read), or
+    // that it can again.
+    virtual void Beschaeftigt(bool AJaS) = 0;
+
     // Shows the list's title centred (an empty title keeps the one shown).
     virtual void TitelMitte(const QString &ATitel) = 0;
 

@@ -4,6 +4,8 @@
 #include "AnsiUpperCase.h"
 #include "ResConst.h"
 
+#include <QScopeGuard>
+
 namespace {
 
 constexpr int PunkteJeBuchstabe = 5;
@@ -132,6 +134,9 @@ bool TSpielRegeln::NeueDatei()
 
 void TSpielRegeln::DatenLaden()
 {
+    // A list of many megabytes takes a moment to read: no frozen window without a sign meanwhile.
+    FEffekte.Beschaeftigt(true);
+    const auto bereit = qScopeGuard([this] { FEffekte.Beschaeftigt(false); });
     // The list loaded before stays when the new one cannot be created.
     FDatenClass = std::make_unique<TDaten>(FDatFileName, true);
     FEffekte.TitelMitte(FDatenClass->Titel());

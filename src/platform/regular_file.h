@@ -69,6 +69,14 @@ FileResult<FileHandle> openRegularFile(const std::string &path, Links links, std
 // TooLarge. What was read before a failure stays in content.
 std::optional<FileFailure> readToEnd(const FileHandle &file, std::uint64_t maxBytes, std::string &content);
 
+// Reads up to size bytes into buffer from the file position: how many arrived, 0 at the end of the
+// file. Lets a caller look at a large file block by block while the block is still in the cache.
+FileResult<std::size_t> readSome(const FileHandle &file, char *buffer, std::size_t size);
+
+// The size the system reports for the open file now; 0 when it cannot tell. The file may still
+// grow or shrink before it is read.
+std::uint64_t currentSize(const FileHandle &file);
+
 // openRegularFile and readToEnd in one.
 FileResult<std::string> readRegularFile(const std::string &path, Links links, std::uint64_t maxBytes);
 

@@ -121,6 +121,8 @@ inline constexpr char SAnzeigeNichtErreichbar[] = "Die Anzeige \"%s\" ist nicht 
 
 // Word data files
 inline constexpr char SEAFehler[] = "E/A-Fehler %d";
+inline constexpr char SDateiZuGross[] =
+    "Die Datendatei \"%s\" ist zu groß. Lexomat liest Datendateien bis %d MB.";
 
 // What a screen reader says of the controls: names where a control has no text of its own,
 // descriptions where the text is the content and changes.

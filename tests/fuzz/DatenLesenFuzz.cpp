@@ -16,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     TDaten daten(datei, true);
     FUZZ_REQUIRE(daten.IsOpen());
     for (int i = 0; i < daten.Count(); ++i) {
-        const QString &eintrag = daten.Daten().at(i);
+        const QString eintrag = daten.Eintrag(i);
         FUZZ_REQUIRE(eintrag.size() <= TDaten::MaxRecordBytes);
         if (eintrag.contains(TDaten::Trenner))
             FUZZ_REQUIRE(daten.DatenStr(i, true) + TDaten::Trenner + daten.DatenStr(i, false) == eintrag);

@@ -104,6 +104,70 @@ TEST(DatenStr, SplitsAtTheFirstSeparatorAndLimitsTheHint)
         EXPECT_EQ(daten.DatenStr(f.nr, f.wort), f.erwartet) << f.nr << (f.wort ? " word" : " hint");
 }
 
+// Entries read from a file are found by number across many records of every length (empty ones,
+// ones cut at a zero byte, ones that the blocks of the read cut in two); those added afterwards
+// follow them.
+TEST_F(DatenFixture, EveryEntryOfALongListIsFoundByItsNumber)
+{
+    QByteArray bytes = "\x01T"_ba;
+    QStringList erwartet;
+    for (int i = 0; i < 100 * TDaten::Sprungweite + 3; ++i) {
+        const QByteArray wort = QByteArray(i % 7, 'a' + char(i % 26));
+        const QByteArray hinweis = QByteArray::number(i) + QByteArray(i * 37 % 240, 'h');
+        QByteArray satz = wort + '\x0b' + hinweis + (i % 5 == 0 ? "\0Rest"_ba : QByteArray());
+        if (i % 9 == 4)
+            satz.clear();
+        bytes += char(satz.size()) + satz;
+        erwartet << (satz.isEmpty() ? QString() : QString::fromLatin1(wort + '\x0b' + hinweis));
+    }
+    TDaten daten(schreibe(bytes), true);
+    daten.Add(u"Neu\vHinzu"_s);
+    erwartet << u"Neu\vHinzu"_s;
+
+    ASSERT_EQ(daten.Count(), erwartet.size());
+    for (int i = erwartet.size() - 1; i >= 0; --i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(daten.Eintrag(i), erwartet[i]);
+        EXPECT_EQ(daten.DatenStr(i, false), erwartet[i].section(u'\v', 1));
+    }
+    EXPECT_EQ(daten.Daten(), erwartet);
+    EXPECT_FALSE(daten.IsError());
+}
+
+// For a listing only the title is read: from the first bytes, from behind many empty records, or
+// from a file too large to load; a file without a title reads as one that is cut short.
+TEST_F(DatenFixture, TitleAloneIsReadAsFarAsItLies)
+{
+    QFile gross(schreibe("\x05Tiere\x03" "a\x0b" "b"_ba, u"gross.dat"_s));
+    ASSERT_TRUE(gross.resize(TDaten::MaxDateiBytes + 1)); // sparse
+    const struct {
+        const char *name;
+        QByteArray bytes;
+        QString titel;
+        bool fehler;
+    } faelle[] = {
+        {"title_first", "\x05Tiere\x03" "a\x0b" "b"_ba, u"Tiere"_s, false},
+        {"after_empty_records", QByteArray(10000, '\0') + "\x04Obst\x03" "a\x0b" "b"_ba, u"Obst"_s, false},
+        {"cut_title", "\x00\x09" "Ber"_ba, u"Ber"_s, true},
+        {"no_title", QByteArray(3, '\0'), QString(), false},
+    };
+    TDaten daten(QString(), false);
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.name);
+        daten.TitelEinlesen(schreibe(f.bytes, QString::fromLatin1(f.name) + u".dat"_s));
+        EXPECT_EQ(daten.Titel(), f.titel);
+        EXPECT_EQ(daten.Count(), 0);
+        EXPECT_EQ(daten.IsError(), f.fehler);
+        EXPECT_TRUE(daten.IsOpen());
+    }
+    daten.TitelEinlesen(gross.fileName());
+    EXPECT_EQ(daten.Titel(), u"Tiere"_s);
+    EXPECT_FALSE(daten.IsError());
+    daten.TitelEinlesen(pfad(u"fehlt.dat"_s));
+    EXPECT_TRUE(daten.Titel().isEmpty());
+    EXPECT_FALSE(daten.IsOpen());
+}
+
 TEST_F(DatenFixture, MissingFileOrFolderReadsAsEmptyNotOpenAndWithoutError)
 {
     ASSERT_TRUE(QDir(dir.path()).mkdir(u"ordner.dat"_s));
@@ -215,20 +279,24 @@ TEST_F(DatenFixture, FifoDeviceOrHugeFileRaisesIoError103WithoutBlocking)
             ADD_FAILURE() << "no error raised";
         } catch (const EInOutError &error) {
             EXPECT_EQ(error.ErrorCode(), TDaten::IoFehlerNichtOffen);
+            if (name == u"riesig.dat"_s) { // the player learns why, not just a number
+                EXPECT_STREQ(error.what(),
+                             "Die Datendatei \"riesig.dat\" ist zu groß. Lexomat liest Datendateien bis 256 MB.");
+            }
         }
         EXPECT_TRUE(daten.Titel().isEmpty());
         EXPECT_EQ(daten.Count(), 0);
         EXPECT_FALSE(daten.IsOpen());
     }
 
-    // A list of just the largest size still reads.
-    QByteArray eintrag = "\x05Tiere"_ba;
-    const QByteArray satz = "\xFE"_ba + QByteArray(254, 'w');
-    while (eintrag.size() + satz.size() <= TDaten::MaxDateiBytes)
-        eintrag += satz;
-    eintrag += QByteArray(TDaten::MaxDateiBytes - eintrag.size(), '\0');
-    TDaten grenze(schreibe(eintrag, u"grenze.dat"_s), true);
+    // A list of just the largest size still reads, even the one with the most entries there can
+    // be: after the title nothing but empty records (sparse: zeros that take no room on the disk).
+    QFile grenzDatei(schreibe("\x05Tiere"_ba, u"grenze.dat"_s));
+    ASSERT_TRUE(grenzDatei.resize(TDaten::MaxDateiBytes));
+    TDaten grenze(grenzDatei.fileName(), true);
     EXPECT_EQ(grenze.Titel(), u"Tiere"_s);
+    EXPECT_EQ(grenze.Count(), TDaten::MaxDateiBytes - 6);
+    EXPECT_EQ(grenze.Eintrag(grenze.Count() - 1), QString());
     EXPECT_TRUE(grenze.IsOpen());
     EXPECT_FALSE(grenze.IsError());
 }

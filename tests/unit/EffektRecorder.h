@@ -107,6 +107,7 @@ public:
         dateien.pop_front();
         return datei;
     }
+    void Beschaeftigt(bool AJaS) override { log << QStringLiteral("busy %1").arg(AJaS ? 1 : 0); }
     void TitelMitte(const QString &ATitel) override
     {
         if (!ATitel.isEmpty())

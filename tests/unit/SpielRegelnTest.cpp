@@ -339,6 +339,24 @@ TEST_F(Spiel, ListWithoutEntriesSaysSoAndStartsNoGame)
     EXPECT_FALSE(fenster.log.contains(u"cue Starte.wav"_s));
 }
 
+// While a list is read the window shows that it is busy, and after it again that it is not, also
+// when the list cannot be read.
+TEST_F(Spiel, LoadingAListShowsTheWindowBusyUntilItEnds)
+{
+    fenster.dateien.push_back(liste({u"Hund\vBellt"_s}));
+    zufall = {0};
+    regeln.MenuSpielNeuClick();
+    EXPECT_THAT(fenster.log, testing::IsSupersetOf({u"busy 1"_s, u"busy 0"_s}));
+    const qsizetype an = fenster.log.indexOf(u"busy 1"_s);
+    EXPECT_EQ(fenster.log.mid(an, 3), (QStringList{u"busy 1"_s, u"title Testliste"_s, u"busy 0"_s}));
+
+    fenster.log.clear();
+    fenster.antworten = {TAntwort::Ja};
+    fenster.dateien = {u"/"_s + QString(qsizetype(platform::maxFileName), u'x')};
+    EXPECT_THROW(regeln.MenuSpielNeuClick(), EInOutError);
+    EXPECT_EQ(fenster.log.filter(u"busy"_s), (QStringList{u"busy 1"_s, u"busy 0"_s}));
+}
+
 // A list that cannot be created stops the new game at loading: reset, new name kept, old list kept.
 TEST_F(Spiel, LoadErrorStopsTheNewGameAndKeepsThePreviousList)
 {

@@ -128,7 +128,7 @@ Checked<QByteArray> wordListToText(const TDaten &daten)
     }
     QString text = daten.Titel() + u'\n';
     for (int i = 0; i < daten.Count(); ++i) {
-        const QString &entry = daten.Daten().at(i);
+        const QString entry = daten.Eintrag(i);
         const qsizetype separator = entry.indexOf(TDaten::Trenner);
         if (separator < 0) {
             result.error = QStringLiteral("Eintrag %1: kein Trennzeichen zwischen Wort und Hinweis").arg(i + 1);
@@ -149,11 +149,21 @@ Checked<QByteArray> wordListToText(const TDaten &daten)
     return result;
 }
 
-QByteArray wordListToJson(TDaten &daten)
+void writeWordListJson(TDaten &daten, const std::function<void(const QByteArray &)> &write)
 {
-    QJsonObject object;
-    object.insert(QStringLiteral("title"), daten.Titel());
-    object.insert(QStringLiteral("entries"), QJsonArray::fromStringList(daten.Daten()));
-    object.insert(QStringLiteral("error"), daten.IsError());
-    return QJsonDocument(object).toJson(QJsonDocument::Compact) + '\n';
+    // Qt writes each block of entries as an array, whose brackets are cut off, and the rest of the
+    // object, whose opening brace is cut off: the text stays Qt's own, keys sorted, to the byte.
+    constexpr int kBlock = 4096;
+    write("{\"entries\":[");
+    for (int first = 0; first < daten.Count(); first += kBlock) {
+        QJsonArray block;
+        for (int i = first; i < std::min(daten.Count(), first + kBlock); ++i)
+            block.append(daten.Eintrag(i));
+        const QByteArray json = QJsonDocument(block).toJson(QJsonDocument::Compact);
+        write((first > 0 ? QByteArray(",") : QByteArray()) + json.sliced(1, json.size() - 2));
+    }
+    QJsonObject rest;
+    rest.insert(QStringLiteral("error"), daten.IsError());
+    rest.insert(QStringLiteral("title"), daten.Titel());
+    write("]," + QJsonDocument(rest).toJson(QJsonDocument::Compact).sliced(1) + '\n');
 }

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 struct WordList {
     QString title;
     QStringList entries; // word, U+000B, hint
@@ -31,5 +33,6 @@ Checked<WordList> parseWordListText(QByteArrayView utf8);
 // cannot hold (TAB, line break, another control character), naming the entry.
 Checked<QByteArray> wordListToText(const TDaten &daten);
 
-// One JSON object: {"entries": [...], "error": bool, "title": "..."}.
-QByteArray wordListToJson(TDaten &daten);
+// One JSON object: {"entries": [...], "error": bool, "title": "..."}, handed to write piece by
+// piece, so that a list of millions of entries is never held a second time as JSON.
+void writeWordListJson(TDaten &daten, const std::function<void(const QByteArray &)> &write);

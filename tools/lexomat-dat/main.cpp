@@ -87,7 +87,7 @@ int dump(const QString &path)
     const auto daten = load(path);
     if (!daten)
         return 1;
-    write(stdout, wordListToJson(*daten));
+    writeWordListJson(*daten, [](const QByteArray &part) { write(stdout, part); });
     warnIfCut(path, *daten);
     return 0;
 }

@@ -78,11 +78,14 @@ FileResult<FileHandle> openRegularFile(const std::string &path, Links links, std
 
 std::optional<FileFailure> readToEnd(const FileHandle &file, std::uint64_t maxBytes, std::string &content)
 {
-    // One byte more than the file holds, so that its end (or its growth) shows in the first read.
+    // One byte more than the file holds, so that its growth shows in the first read. Room for the
+    // read that finds the end (or more growth) is reserved with it: the bytes read are never moved.
     struct stat info {};
     const std::uint64_t size = ::fstat(file.get(), &info) == 0 && info.st_size > 0 ? info.st_size : 0;
+    constexpr std::size_t kMoreChunk = 64 * 1024;
     std::size_t chunk = static_cast<std::size_t>(std::min<std::uint64_t>(size, maxBytes)) + 1;
     const std::size_t start = content.size();
+    content.reserve(start + chunk + kMoreChunk);
     for (;;) {
         const std::size_t used = content.size();
         content.resize(used + chunk);
@@ -97,8 +100,25 @@ std::optional<FileFailure> readToEnd(const FileHandle &file, std::uint64_t maxBy
         }
         if (content.size() - start > maxBytes)
             return FileFailure{FileError::TooLarge};
-        chunk = std::max<std::size_t>(chunk, 64 * 1024);
+        chunk = kMoreChunk;
     }
+}
+
+FileResult<std::size_t> readSome(const FileHandle &file, char *buffer, std::size_t size)
+{
+    for (;;) {
+        const ssize_t n = ::read(file.get(), buffer, size);
+        if (n >= 0)
+            return static_cast<std::size_t>(n);
+        if (errno != EINTR)
+            return FileFailure{FileError::Failed, errno};
+    }
+}
+
+std::uint64_t currentSize(const FileHandle &file)
+{
+    struct stat info {};
+    return ::fstat(file.get(), &info) == 0 && info.st_size > 0 ? static_cast<std::uint64_t>(info.st_size) : 0;
 }
 
 FileResult<std::string> readRegularFile(const std::string &path, Links links, std::uint64_t maxBytes)

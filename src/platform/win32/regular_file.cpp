@@ -117,4 +117,18 @@ std::string fileStamp(const FileHandle &file)
            std::to_string(time(info.ftLastWriteTime));
 }
 
+FileResult<std::size_t> readSome(const FileHandle &file, char *buffer, std::size_t size)
+{
+    const int n = ::_read(file.get(), buffer, static_cast<unsigned>(std::min<std::size_t>(size, 1u << 30)));
+    if (n < 0)
+        return FileFailure{FileError::Failed, errno};
+    return static_cast<std::size_t>(n);
+}
+
+std::uint64_t currentSize(const FileHandle &file)
+{
+    const __int64 size = ::_filelengthi64(file.get());
+    return size > 0 ? static_cast<std::uint64_t>(size) : 0;
+}
+
 } // namespace platform
