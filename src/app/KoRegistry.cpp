@@ -194,6 +194,11 @@ TWatchRegistrySettings::TWatchRegistrySettings(TAppHandle AAppHandle, const QStr
                                                const platform::UserStore &AStore)
     : FAppHandle(std::move(AAppHandle)), FAppName(AAppName.toStdU16String()), FStore(AStore)
 {
+    // Whatever was left from before the start is discarded unseen, here and not on the thread: once
+    // the window is up, another program may post a request, and that one must not be taken for a
+    // leftover because the thread had not run yet.
+    TRegistrySettings uebrig;
+    ReadRegistrySettings(FStore, FAppName, uebrig);
     start();
 }
 
@@ -220,8 +225,6 @@ void TWatchRegistrySettings::WaitFor()
 void TWatchRegistrySettings::run()
 {
     TRegistrySettings settings;
-    // Whatever was left from before the start is discarded unseen.
-    ReadRegistrySettings(FStore, FAppName, settings);
     while (!isInterruptionRequested()) {
         Warten();
         if (!ReadRegistrySettings(FStore, FAppName, settings))

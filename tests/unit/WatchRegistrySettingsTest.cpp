@@ -106,6 +106,18 @@ TEST_F(WatchRegistrySettingsTest, LeftoversAreDiscardedUnseen)
     EXPECT_TRUE(m_received.calls.isEmpty()) << m_received.calls.join(u", ").toStdString();
 }
 
+// The leftovers are gone once the watcher exists, so that a request posted the moment after (the
+// program's window can be up by then) is a new one, and handled, however late the thread runs.
+TEST_F(WatchRegistrySettingsTest, ARequestRightAfterTheStartIsHandled)
+{
+    post(TRegistrySettings{{}, {}, QStringLiteral("1")});
+    const TWatchRegistrySettings watcher(handle(), QStringLiteral("Lexomat"), store());
+    EXPECT_FALSE(keyExists()) << "the leftovers are still there";
+    post(TRegistrySettings{{}, QStringLiteral("1"), {}});
+    ASSERT_TRUE(handleUntil([this] { return !m_received.calls.isEmpty(); }));
+    EXPECT_EQ(m_received.calls, QStringList{QStringLiteral("SetFocus")});
+}
+
 struct PrecedenceCase {
     const char *what;
     TRegistrySettings posted;
