@@ -59,9 +59,9 @@ void TDaten::Reload()
     FDaten.clear();
 
     // A FIFO, a device or a huge file under a data file's name is a file that cannot be read as a
-    // word list, never one to wait on.
-    platform::FileResult<platform::FileHandle> datei =
-        platform::openRegularFile(QFile::encodeName(FFileName).toStdString(), platform::Links::Follow, MaxDateiBytes);
+    // word list, never one to wait on. While the list is held, nobody may write it.
+    platform::FileResult<platform::FileHandle> datei = platform::openRegularFile(
+        FFileName.toStdString(), platform::Links::Follow, MaxDateiBytes, platform::OthersMay::OnlyRead);
     if (!datei.ok()) {
         const platform::FileError fehler = datei.failure().error;
         if (fehler == platform::FileError::Missing || fehler == platform::FileError::Folder)
