@@ -27,7 +27,7 @@ stop_game() {
 server_pid=''
 stop_server() {
   [ -n "$server_pid" ] || return 0
-  kill -TERM "$server_pid" 2>/dev/null
+  wineserver -k 2>/dev/null # with all its clients, which outlive a server ended on its own
   for _ in $(seq 50); do kill -0 "$server_pid" 2>/dev/null || break; sleep 0.1; done
   kill -KILL "$server_pid" 2>/dev/null
   wait "$server_pid" 2>/dev/null
@@ -202,8 +202,9 @@ case_updater_file() {
 
 # The first cue of a game is heard: the null sink's recording holds sound after it (parec delivers
 # nothing for its first moments, so it starts well before). Not in the default run: under Wine 8
-# the system's player was heard in only some runs of the same build, so a failure here tells
-# about Wine's sound path as much as about the program. Run it with LEXOMAT_WINE_E2E_CASES.
+# the sink stayed silent in some runs of the same build although the device's play position had
+# moved (which is what the trace line "cue" stands for), so a failure here tells about Wine's
+# sound path as much as about the program. Run it with LEXOMAT_WINE_E2E_CASES.
 case_cue_heard() {
   local recording=$work/sink.raw recorder
   parec -d nullsink.monitor --raw --format=s16le --rate=44100 --channels=2 > "$recording" &
