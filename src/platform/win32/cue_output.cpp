@@ -111,8 +111,8 @@ private:
             const bool probe = std::exchange(m_probe, false);
             std::optional<Request> next = std::exchange(m_next, std::nullopt);
             lock.unlock();
-            if (probe && waveOutGetNumDevs() == 0)
-                unavailable();
+            if (probe)
+                prepare();
             if (next)
                 start(std::move(*next));
             else if (m_playing && !m_playing->told)
@@ -123,21 +123,34 @@ private:
         close();
     }
 
+    // Opens the device ahead of the first cue, in the format the game's own cues have, so that the
+    // first cue does not wait for the connection to the sound system.
+    void prepare()
+    {
+        if (m_device)
+            return;
+        if (waveOutGetNumDevs() == 0 || !openDevice(formatOf(PcmCue{.rate = 44100, .channels = 1, .samples = {}})))
+            unavailable();
+    }
+
+    bool openDevice(const WAVEFORMATEX &format)
+    {
+        HWAVEOUT device = nullptr;
+        if (waveOutOpen(&device, WAVE_MAPPER, &format, 0, 0, CALLBACK_NULL) != MMSYSERR_NOERROR)
+            return false;
+        m_device = device;
+        m_format = format;
+        return true;
+    }
+
     void start(Request request)
     {
         stop();
         const WAVEFORMATEX format = formatOf(*request.cue);
         if (m_device && !sameFormat(m_format, format))
             close();
-        if (!m_device) {
-            HWAVEOUT device = nullptr;
-            if (waveOutOpen(&device, WAVE_MAPPER, &format, 0, 0, CALLBACK_NULL) != MMSYSERR_NOERROR) {
-                unavailable();
-                return;
-            }
-            m_device = device;
-            m_format = format;
-        }
+        if (!m_device && !openDevice(format))
+            return unavailable();
         auto playing = std::make_unique<Playing>();
         playing->cue = std::move(request.cue);
         playing->ticket = request.ticket;
