@@ -1,7 +1,8 @@
 // The cue output on Windows: the waveform-audio device (waveOut), driven by a thread of its own.
 //
-// The device stays open while cues of one format follow each other. A new cue stops the one still
-// playing (waveOutReset) and is written in its place. "Started" is told from the device's play
+// The device is opened when the game asks the output to open, ahead of the first cue, and stays
+// open while cues of one format follow each other. A new cue stops the one still playing
+// (waveOutReset) and is written in its place. "Started" is told from the device's play
 // position: once it has moved past the cue's start, the device has taken its first samples. A
 // device that takes nothing for longer than the cue lasts plays nothing at all: no cue can sound.
 //
