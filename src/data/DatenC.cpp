@@ -103,11 +103,12 @@ void TDaten::Lesen(bool NurTitelS)
     Clear();
 
     // A FIFO, a device or a huge file under a data file's name is a file that cannot be read as a
-    // word list, never one to wait on.
-    // The title of a list too large to load can still be shown.
+    // word list, never one to wait on. While the list is held, nobody may write it. The title of a
+    // list too large to load can still be shown.
     platform::FileResult<platform::FileHandle> datei = platform::openRegularFile(
-        QFile::encodeName(FFileName).toStdString(), platform::Links::Follow,
-        NurTitelS ? std::numeric_limits<std::uint64_t>::max() : std::uint64_t(MaxDateiBytes));
+        FFileName.toStdString(), platform::Links::Follow,
+        NurTitelS ? std::numeric_limits<std::uint64_t>::max() : std::uint64_t(MaxDateiBytes),
+        platform::OthersMay::OnlyRead);
     if (!datei.ok()) {
         const platform::FileError fehler = datei.failure().error;
         if (fehler == platform::FileError::Missing || fehler == platform::FileError::Folder)

@@ -6,7 +6,6 @@
 #include "regular_file.h"
 
 #include <QDir>
-#include <QFile>
 
 CuePlayer::CuePlayer(QString folder, QObject *parent) : CuePlayer(std::move(folder), platform::CreateCueOutput, parent)
 {
@@ -54,7 +53,7 @@ std::shared_ptr<const platform::PcmCue> CuePlayer::load(const QString &fileName)
         return nullptr;
     };
     platform::FileResult<platform::FileHandle> file =
-        platform::openRegularFile(QFile::encodeName(path).toStdString(), platform::Links::Follow, MaxFileBytes);
+        platform::openRegularFile(path.toStdString(), platform::Links::Follow, MaxFileBytes);
     if (!file.ok()) {
         // A missing cue is silent; one that is there but cannot be read is worth a word.
         const platform::FileError error = file.failure().error;

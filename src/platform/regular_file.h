@@ -44,6 +44,10 @@ private:
 
 enum class Links { Follow, Refuse };
 
+// What other programs may do with the file while it is held open. Windows enforces it on every
+// open of the file; POSIX has no such modes, so there it is no more than the caller's wish.
+enum class OthersMay { ReadAndWrite, OnlyRead };
+
 // An open file descriptor, closed when destroyed.
 class FileHandle {
 public:
@@ -62,8 +66,9 @@ private:
     int m_fd;
 };
 
-// Opens a regular file of at most maxBytes for reading.
-FileResult<FileHandle> openRegularFile(const std::string &path, Links links, std::uint64_t maxBytes);
+// Opens a regular file of at most maxBytes for reading. The path is UTF-8 on every system.
+FileResult<FileHandle> openRegularFile(const std::string &path, Links links, std::uint64_t maxBytes,
+                                       OthersMay others = OthersMay::ReadAndWrite);
 
 // Reads the rest of an open file onto content; a file that has grown beyond maxBytes meanwhile is
 // TooLarge. What was read before a failure stays in content.

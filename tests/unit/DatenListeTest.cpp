@@ -114,7 +114,7 @@ TEST_F(ZweiOrdner, MissingFolderListsTheOther)
 struct OrdnerFall {
     const char *name;
     std::optional<QByteArray> xdgDataHome; // nullopt: unset
-    QString erwartet;                      // with HOME=/home/spieler
+    QString erwartet;                      // empty: the fallback below the home folder
 };
 
 class SpielerOrdner : public ::testing::TestWithParam<OrdnerFall> {
@@ -148,15 +148,17 @@ TEST_P(SpielerOrdner, FollowsXdgDataHome)
         qputenv("XDG_DATA_HOME", *fall.xdgDataHome);
     else
         qunsetenv("XDG_DATA_HOME");
-    EXPECT_EQ(SpielerDatenOrdner(), fall.erwartet);
+    // HOME=/home/spieler on POSIX; Windows takes the home folder from the user's profile instead.
+    const QString erwartet =
+        fall.erwartet.isEmpty() ? QDir::homePath() + u"/.local/share/lexomat/Daten"_s : fall.erwartet;
+    EXPECT_EQ(SpielerDatenOrdner(), erwartet);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Faelle, SpielerOrdner,
     ::testing::Values(OrdnerFall{"set", "/daten/xdg", u"/daten/xdg/lexomat/Daten"_s},
-                      OrdnerFall{"unset", std::nullopt, u"/home/spieler/.local/share/lexomat/Daten"_s},
-                      OrdnerFall{"empty", "", u"/home/spieler/.local/share/lexomat/Daten"_s},
-                      OrdnerFall{"relative", "daten/xdg", u"/home/spieler/.local/share/lexomat/Daten"_s}),
+                      OrdnerFall{"unset", std::nullopt, {}}, OrdnerFall{"empty", "", {}},
+                      OrdnerFall{"relative", "daten/xdg", {}}),
     [](const ::testing::TestParamInfo<OrdnerFall> &info) { return std::string(info.param.name); });
 
 } // namespace

@@ -27,7 +27,7 @@ stop_game() {
 server_pid=''
 stop_server() {
   [ -n "$server_pid" ] || return 0
-  kill -TERM "$server_pid" 2>/dev/null
+  wineserver -k 2>/dev/null # with all its clients, which outlive a server ended on its own
   for _ in $(seq 50); do kill -0 "$server_pid" 2>/dev/null || break; sleep 0.1; done
   kill -KILL "$server_pid" 2>/dev/null
   wait "$server_pid" 2>/dev/null
@@ -200,26 +200,29 @@ case_updater_file() {
   expect_end
 }
 
-# The first cue of a game is heard: the null sink's recording holds sound after it (parec delivers
-# nothing for its first moments, so it starts well before). Not in the default run: under Wine 8
-# the system's player was heard in only some runs of the same build, so a failure here tells
-# about Wine's sound path as much as about the program. Run it with LEXOMAT_WINE_E2E_CASES.
+# The first cue of a game is heard: the null sink's recording holds sound after it, within the
+# usual wait (parec delivers nothing for its first moments, so it starts well before). Not in the
+# default run: under Wine 8 the sink stays silent in about one run of ten of the same build
+# although the device's play position has moved (which is what the trace line "cue" stands for),
+# so a failure here tells about Wine's sound path as much as about the program. Run it with
+# LEXOMAT_WINE_E2E_CASES=cue_heard.
+recording=$work/sink.raw
+sink_peak() { sox -t raw -r 44100 -e signed -b 16 -c 2 "$recording" -n stat 2>&1 | awk '/^Maximum amplitude/ {print $3}'; }
+sink_sounded() { awk -v p="$(sink_peak)" 'BEGIN { exit !(p > 0.05) }'; }
 case_cue_heard() {
-  local recording=$work/sink.raw recorder
+  local recorder
   parec -d nullsink.monitor --raw --format=s16le --rate=44100 --channels=2 > "$recording" &
   recorder=$!
   sleep 2.5
-  start_game || { kill "$recorder"; return 1; }
-  key ctrl+n
-  eventually active_is 'Datendatei wählen' || fail "the chooser did not open" || { kill "$recorder"; return 1; }
-  key Return
-  expect_line $'cue\tStarte.wav' || { kill "$recorder"; return 1; }
-  sleep 1.5
+  local heard=1
+  if start_game && key ctrl+n && { eventually active_is 'Datendatei wählen' || fail "the chooser did not open"; } &&
+    key Return && expect_line $'cue\tStarte.wav'; then
+    eventually sink_sounded || fail "the sink stayed silent for ${wait_s} s after the cue started (peak $(sink_peak))"
+    heard=$?
+  fi
   kill "$recorder"
   wait "$recorder" 2>/dev/null
-  local peak
-  peak=$(sox -t raw -r 44100 -e signed -b 16 -c 2 "$recording" -n stat 2>&1 | awk '/^Maximum amplitude/ {print $3}')
-  awk -v p="$peak" 'BEGIN { exit !(p > 0.05) }' || fail "the sink stayed silent (peak ${peak:-none})" || return 1
+  [ $heard -eq 0 ] || return 1
   key alt+F4
   key Return # the close query of the game that runs
   expect_end

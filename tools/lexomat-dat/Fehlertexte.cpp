@@ -1,52 +1,64 @@
 // German texts for system errors and refused files.
 #include "Fehlertexte.h"
 
-#include <cerrno>
+#include "system_error.h"
+
+namespace {
+
+QString nichtGefunden()
+{
+    return QStringLiteral("Datei nicht gefunden");
+}
+
+} // namespace
 
 QString systemFehler(int AFehler)
 {
-    switch (AFehler) {
-    case ENOENT:
-        return QStringLiteral("Datei nicht gefunden");
-    case EACCES:
-    case EPERM:
+    switch (platform::systemErrorKind(AFehler)) {
+    case platform::SystemError::NotFound:
+        return nichtGefunden();
+    case platform::SystemError::AccessDenied:
         return QStringLiteral("Zugriff verweigert");
-    case ENOTDIR:
+    case platform::SystemError::NotAFolder:
         return QStringLiteral("ein Teil des Pfades ist kein Ordner");
-    case EISDIR:
-        return QStringLiteral("ist ein Ordner");
-    case ENAMETOOLONG:
+    case platform::SystemError::IsAFolder:
+        return ordnerFehler();
+    case platform::SystemError::NameTooLong:
         return QStringLiteral("der Dateiname ist zu lang");
-    case ELOOP:
+    case platform::SystemError::TooManyLinks:
         return QStringLiteral("zu viele symbolische Verknüpfungen");
-    case ENOSPC:
+    case platform::SystemError::DiskFull:
         return QStringLiteral("kein Platz mehr auf dem Datenträger");
-    case EDQUOT:
+    case platform::SystemError::QuotaExceeded:
         return QStringLiteral("das Speicherkontingent ist erschöpft");
-    case EROFS:
+    case platform::SystemError::ReadOnly:
         return QStringLiteral("das Dateisystem ist schreibgeschützt");
-    case EIO:
+    case platform::SystemError::DeviceError:
         return QStringLiteral("Ein-/Ausgabefehler des Datenträgers");
-    case EMFILE:
-    case ENFILE:
+    case platform::SystemError::TooManyOpenFiles:
         return QStringLiteral("zu viele offene Dateien");
-    case ENOMEM:
+    case platform::SystemError::OutOfMemory:
         return QStringLiteral("nicht genug Arbeitsspeicher");
-    case EBUSY:
-    case ETXTBSY:
+    case platform::SystemError::InUse:
         return QStringLiteral("die Datei wird gerade benutzt");
-    default:
-        return QStringLiteral("Systemfehler %1").arg(AFehler);
+    case platform::SystemError::Other:
+        break;
     }
+    return QStringLiteral("Systemfehler %1").arg(AFehler);
+}
+
+QString ordnerFehler()
+{
+    return QStringLiteral("ist ein Ordner");
 }
 
 QString dateiFehler(const platform::FileFailure &AFehler)
 {
     switch (AFehler.error) {
     case platform::FileError::Missing:
-        return systemFehler(ENOENT);
+        return nichtGefunden();
     case platform::FileError::Folder:
-        return systemFehler(EISDIR);
+        return ordnerFehler();
     case platform::FileError::NotRegular:
         return QStringLiteral("ist keine gewöhnliche Datei (sondern ein Gerät, eine FIFO oder ein Socket)");
     case platform::FileError::TooLarge:

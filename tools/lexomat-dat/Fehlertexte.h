@@ -6,8 +6,12 @@
 
 #include <QString>
 
-// The text of an errno value: ENOENT reads "Datei nicht gefunden".
+// The text of a system error code (errno on POSIX, GetLastError on Windows): a file that is not
+// there reads "Datei nicht gefunden".
 QString systemFehler(int AFehler);
+
+// "ist ein Ordner".
+QString ordnerFehler();
 
 // Why a file cannot be read as a data file, e.g. "ist ein Ordner".
 QString dateiFehler(const platform::FileFailure &AFehler);

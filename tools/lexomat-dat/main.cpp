@@ -1,17 +1,14 @@
 // lexomat-dat: shows, packs and unpacks Lexomat's word data files (*.dat).
 #include "Fehlertexte.h"
 #include "WortlisteText.h"
+#include "path_info.h"
+#include "system_error.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QFileInfo>
 
-#include <cerrno>
 #include <cstdio>
 #include <exception>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -46,7 +43,7 @@ int fail(const QString &message)
 
 std::string nativePath(const QString &path)
 {
-    return QFile::encodeName(path).toStdString();
+    return path.toStdString(); // UTF-8, which the platform calls take on every system
 }
 
 // A data file that exists, read whole; nullptr (after the message) otherwise.
@@ -110,21 +107,23 @@ int unpack(const QString &path)
 // never overwrites the list it reads.
 QString outputProblem(const QString &listPath, const QString &outPath)
 {
-    struct stat out {};
-    if (::stat(nativePath(outPath).c_str(), &out) != 0) {
-        const int error = errno;
-        struct stat link {};
-        if (error == ENOENT && ::lstat(nativePath(outPath).c_str(), &link) == 0)
-            return QStringLiteral("ist eine symbolische Verknüpfung ins Leere");
-        return error == ENOENT ? QString() : systemFehler(error);
-    }
-    if (S_ISDIR(out.st_mode))
-        return systemFehler(EISDIR);
-    if (!S_ISREG(out.st_mode))
+    const platform::FileResult<platform::PathKind> kind = platform::pathKind(nativePath(outPath));
+    if (!kind.ok())
+        return systemFehler(kind.failure().systemError);
+    switch (kind.value()) {
+    case platform::PathKind::Missing:
+        return {};
+    case platform::PathKind::DanglingLink:
+        return QStringLiteral("ist eine symbolische Verknüpfung ins Leere");
+    case platform::PathKind::Folder:
+        return ordnerFehler();
+    case platform::PathKind::Other:
         return QStringLiteral("ist keine gewöhnliche Datei (sondern ein Gerät, eine FIFO oder ein Socket); "
                               "pack ersetzt sie nicht");
-    struct stat list {};
-    if (::stat(nativePath(listPath).c_str(), &list) == 0 && list.st_dev == out.st_dev && list.st_ino == out.st_ino)
+    case platform::PathKind::Regular:
+        break;
+    }
+    if (platform::sameFile(nativePath(listPath), nativePath(outPath)))
         return QStringLiteral("ist die Wortliste selbst; pack würde sie überschreiben");
     return {};
 }
@@ -133,9 +132,12 @@ QString outputProblem(const QString &listPath, const QString &outPath)
 QString folderProblem(const QString &outPath)
 {
     const QString folder = QFileInfo(outPath).absolutePath();
-    if (::access(nativePath(folder).c_str(), W_OK | X_OK) == 0)
+    const std::optional<int> error = platform::folderRefusesWriting(nativePath(folder));
+    if (!error)
         return {};
-    return errno == ENOENT ? QStringLiteral("der Ordner %1 existiert nicht").arg(folder) : systemFehler(errno);
+    return platform::systemErrorKind(*error) == platform::SystemError::NotFound
+               ? QStringLiteral("der Ordner %1 existiert nicht").arg(folder)
+               : systemFehler(*error);
 }
 
 int pack(const QString &listPath, const QString &outPath)
@@ -144,11 +146,11 @@ int pack(const QString &listPath, const QString &outPath)
         return fail(QStringLiteral("%1: %2").arg(outPath, problem));
 
     // The list comes from the command line and may well be a pipe; only its size is bounded.
-    const platform::FileHandle listFile(::open(nativePath(listPath).c_str(), O_RDONLY | O_CLOEXEC));
-    if (listFile.get() < 0)
-        return fail(QStringLiteral("%1: %2").arg(listPath, systemFehler(errno)));
+    const platform::FileResult<platform::FileHandle> listFile = platform::openForReading(nativePath(listPath));
+    if (!listFile.ok())
+        return fail(QStringLiteral("%1: %2").arg(listPath, dateiFehler(listFile.failure())));
     std::string text;
-    if (const auto failure = platform::readToEnd(listFile, 4 * TDaten::MaxDateiBytes, text))
+    if (const auto failure = platform::readToEnd(listFile.value(), 4 * TDaten::MaxDateiBytes, text))
         return fail(QStringLiteral("%1: %2").arg(listPath, dateiFehler(*failure)));
     const Checked<WordList> list = parseWordListText(QByteArrayView(text.data(), qsizetype(text.size())));
     if (!list.ok())

@@ -54,7 +54,7 @@ FileHandle &FileHandle::operator=(FileHandle &&other) noexcept
     return *this;
 }
 
-FileResult<FileHandle> openRegularFile(const std::string &path, Links links, std::uint64_t maxBytes)
+FileResult<FileHandle> openRegularFile(const std::string &path, Links links, std::uint64_t maxBytes, OthersMay)
 {
     struct stat info {};
     if ((links == Links::Follow ? ::stat(path.c_str(), &info) : ::lstat(path.c_str(), &info)) != 0)

@@ -1,5 +1,5 @@
-// Reading files found in folders on Windows: opened with the shares of any reader and judged on the
-// open handle, so that a device, a pipe or a folder under the name is refused before a byte is read.
+// Reading files found in folders on Windows: opened with the shares the caller grants others and
+// judged on the open handle, so that a device, a pipe or a folder under the name is refused before a byte is read.
 // The handle then goes to the C runtime, so that callers hold a descriptor as they do on POSIX.
 #include "regular_file.h"
 
@@ -45,7 +45,7 @@ FileHandle &FileHandle::operator=(FileHandle &&other) noexcept
     return *this;
 }
 
-FileResult<FileHandle> openRegularFile(const std::string &path, Links links, std::uint64_t maxBytes)
+FileResult<FileHandle> openRegularFile(const std::string &path, Links links, std::uint64_t maxBytes, OthersMay others)
 {
     const std::optional<std::u16string> name = fromUtf8(path);
     if (!name)
@@ -54,9 +54,9 @@ FileResult<FileHandle> openRegularFile(const std::string &path, Links links, std
     DWORD flags = FILE_FLAG_BACKUP_SEMANTICS;
     if (links == Links::Refuse)
         flags |= FILE_FLAG_OPEN_REPARSE_POINT;
-    win32::FileHandle file(CreateFileW(win32::wide(*name), GENERIC_READ,
-                                       FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
-                                       flags, nullptr));
+    const DWORD shares =
+        others == OthersMay::OnlyRead ? FILE_SHARE_READ : FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+    win32::FileHandle file(CreateFileW(win32::wide(*name), GENERIC_READ, shares, nullptr, OPEN_EXISTING, flags, nullptr));
     if (!file)
         return systemFailure(GetLastError());
     if (GetFileType(file.get()) != FILE_TYPE_DISK)
@@ -72,7 +72,7 @@ FileResult<FileHandle> openRegularFile(const std::string &path, Links links, std
         return FileFailure{FileError::TooLarge};
     const int fd = ::_open_osfhandle(reinterpret_cast<intptr_t>(file.get()), _O_RDONLY | _O_BINARY);
     if (fd < 0)
-        return FileFailure{FileError::Failed, errno};
+        return FileFailure{FileError::Failed, static_cast<int>(ERROR_TOO_MANY_OPEN_FILES)};
     file.release(); // the descriptor owns the handle now
     return FileHandle(fd);
 }
@@ -84,7 +84,7 @@ std::optional<FileFailure> readToEnd(const FileHandle &file, std::uint64_t maxBy
     for (;;) {
         const int n = ::_read(file.get(), chunk, sizeof chunk);
         if (n < 0)
-            return FileFailure{FileError::Failed, errno};
+            return FileFailure{FileError::Failed, static_cast<int>(_doserrno)}; // the system's own code
         if (n == 0)
             return std::nullopt;
         // The file may grow after the look at its size: never keep more than the limit.

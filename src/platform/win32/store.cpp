@@ -6,6 +6,7 @@
 #include "store.h"
 
 #include "storename.h"
+#include "utf.h"
 #include "win32util.h"
 
 namespace platform {
@@ -13,6 +14,15 @@ namespace {
 
 using win32::KeyHandle;
 using win32::wide;
+
+// The most a text may hold, counted as UTF-8 as on every system: 1 MiB.
+constexpr std::size_t kMaxTextBytes = 1 << 20;
+
+bool textFits(std::u16string_view text)
+{
+    const std::optional<std::string> bytes = toUtf8(text);
+    return bytes && bytes->size() <= kMaxTextBytes;
+}
 
 // The full path below HKEY_CURRENT_USER of a key path below the root, or nullopt when a part
 // of it is refused.
@@ -84,7 +94,10 @@ public:
         if ((value.type != REG_SZ && value.type != REG_EXPAND_SZ) || value.oddLength)
             return StoreError::Unreadable;
         // The text ends at its terminating NUL, or where the data ends when it has none.
-        return value.data.substr(0, value.data.find(u'\0'));
+        std::u16string text = value.data.substr(0, value.data.find(u'\0'));
+        if (!textFits(text))
+            return StoreError::Unreadable; // not written by the store
+        return text;
     }
 
     StoreResult<std::int32_t> readInteger(std::u16string_view name) const override
@@ -111,12 +124,10 @@ public:
     bool writeString(std::u16string_view name, std::u16string_view value) override
     {
         const auto n = valueName(name);
-        if (!n)
+        if (!n || !textFits(value))
             return false;
         const std::u16string data(value);
         const std::size_t bytes = (data.size() + 1) * sizeof(char16_t); // with the terminating NUL
-        if (bytes > MAXDWORD)
-            return false;
         return RegSetValueExW(m_key.get(), wide(*n), 0, REG_SZ, reinterpret_cast<const BYTE *>(data.c_str()),
                               static_cast<DWORD>(bytes)) == ERROR_SUCCESS;
     }
