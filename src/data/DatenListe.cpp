@@ -30,24 +30,23 @@ QStringList DateienImOrdner(const QString &AOrdner)
 }
 
 // Sorts paths by file name, case-insensitively in the user's locale, equal names in their order.
-// Each name's sort key is made once: comparing keys is far cheaper than comparing the names. Not
-// every collation backend heeds the case setting in its keys, so the keys are made of the
-// case-folded names.
+// The collator compares the names themselves: its sort keys are not ordered as its comparison
+// everywhere (under Wine, Windows' sort keys put ".versteckt.dat" after the letters).
 QStringList NachDateinameSortiert(const QStringList &APfade)
 {
     QCollator collator;
     collator.setCaseSensitivity(Qt::CaseInsensitive);
-    std::vector<std::pair<QCollatorSortKey, qsizetype>> schluessel;
-    schluessel.reserve(static_cast<std::size_t>(APfade.size()));
+    std::vector<std::pair<QStringView, qsizetype>> namen;
+    namen.reserve(static_cast<std::size_t>(APfade.size()));
     for (qsizetype i = 0; i < APfade.size(); ++i) {
         const QString &pfad = APfade[i];
-        schluessel.emplace_back(collator.sortKey(pfad.sliced(pfad.lastIndexOf(u'/') + 1).toCaseFolded()), i);
+        namen.emplace_back(QStringView(pfad).sliced(pfad.lastIndexOf(u'/') + 1), i);
     }
-    std::stable_sort(schluessel.begin(), schluessel.end(),
-                     [](const auto &a, const auto &b) { return a.first.compare(b.first) < 0; });
+    std::stable_sort(namen.begin(), namen.end(),
+                     [&collator](const auto &a, const auto &b) { return collator.compare(a.first, b.first) < 0; });
     QStringList sortiert;
     sortiert.reserve(APfade.size());
-    for (const auto &eintrag : schluessel)
+    for (const auto &eintrag : namen)
         sortiert.append(APfade[eintrag.second]);
     return sortiert;
 }
