@@ -83,7 +83,10 @@ start_game() {
   game_pid=$!
   expect_line $'window\tshown' || return 1
   startup_s=$(awk -v now="$EPOCHREALTIME" -v then="$started" 'BEGIN { printf "%.2f", now - then }')
-  eventually active_is_main || fail "the main window did not take the focus"
+  eventually active_is_main || fail "the main window did not take the focus" || return 1
+  # Keys reach the game once Qt has given one of its widgets the focus, which under Wine can come
+  # a little after the window manager made the window active.
+  eventually grep -q $'^focus\t' "$trace" || fail "no widget of the main window took the keyboard focus"
 }
 
 game_ended() { ! kill -0 "$game_pid" 2>/dev/null; }
@@ -108,6 +111,7 @@ run_case() {
     echo "FAIL $name"
     failures=$((failures + 1))
     import -window root "$work/../lexomat-wine-e2e-$name.png" 2>/dev/null
+    cp "$trace" "$work/../lexomat-wine-e2e-$name.trace" 2>/dev/null
   fi
   stop_game
 }
@@ -136,25 +140,26 @@ case_game() {
 }
 
 # The background colour chosen in its dialog is kept in the registry and is the dialog's start
-# the next time: two steps down across a restart end two entries further.
+# the next time: two steps down across a restart end two entries further (from the defaults of a
+# fresh prefix).
+hint_color_is() { [ "$(reg_value HintColor)" = "$1" ]; }
+# One step down in the background colour dialog, opened from the menu and waited for.
+background_one_down() {
+  key alt+a h
+  eventually active_is 'Schrifthintergrund wählen' || fail "the background colour dialog did not open" || return 1
+  key Down Return
+}
 case_settings() {
   start_game || return 1
   eventually reg_key_exists 'HKCU\Software\Lexomat' || fail "no settings key after the first start" || return 1
-  key alt+a h
-  sleep 1
-  key Down Return
-  eventually test -n "$(reg_value HintColor)" || fail "HintColor was not written" || return 1
-  local first
-  first=$(reg_value HintColor)
-  [ "$first" = 0x2 ] || fail "HintColor $first, not 0x2" || return 1
+  background_one_down || return 1
+  eventually hint_color_is 0x2 || fail "HintColor is $(reg_value HintColor), not 0x2" || return 1
   [ "$(reg_value FontName)" = Arial ] || fail "FontName $(reg_value FontName)" || return 1
   key alt+F4
   expect_end || return 1
   start_game || return 1
-  key alt+a h
-  sleep 1
-  key Down Return
-  eventually test "$(reg_value HintColor)" = 0x3 || fail "after the restart HintColor is $(reg_value HintColor), not 0x3"
+  background_one_down || return 1
+  eventually hint_color_is 0x3 || fail "after the restart HintColor is $(reg_value HintColor), not 0x3" || return 1
   key alt+F4
   expect_end
 }
@@ -164,10 +169,12 @@ handoff_gone() { ! reg_key_exists 'HKCU\Lexomat'; }
 
 # A second start brings the minimised first copy to the front and ends at once; the request it
 # left is taken out with its key.
+# Wine may still be settling the first showing when the window is minimised, and show it again on a
+# loaded machine: the minimise is repeated until the window has lost the focus.
+minimise_main() { ! active_is_main || { xdotool getactivewindow windowminimize --sync; ! active_is_main; }; }
 case_second_start() {
   start_game || return 1
-  xdotool getactivewindow windowminimize --sync
-  eventually eval '! active_is_main' || fail "the window did not lose the focus" || return 1
+  eventually minimise_main || fail "the window did not lose the focus" || return 1
   (cd "$prog" && wine lexomat.exe) || fail "the second copy ended with $?" || return 1
   eventually active_is_main || fail "the first copy did not come to the front" || return 1
   eventually handoff_gone || fail "the hand-off key is still there" || return 1
@@ -186,9 +193,15 @@ case_program_close() {
 
 # The updater's hand-off file lands in the Windows temporary folder: five lines, CR LF, the
 # hand-off key's name on the fourth.
+# The Windows temporary folder as a Unix path, in $temp ("wine cmd" now and then answers nothing
+# while the server is still ending the programs of the case before).
+windows_temp() {
+  temp=$(winepath -u "$(wine cmd /c echo %TEMP% | tr -d '\r')" 2>/dev/null)
+  [ -n "$temp" ] && [ -d "$temp" ]
+}
 case_updater_file() {
   local temp
-  temp=$(winepath -u "$(wine cmd /c echo %TEMP% | tr -d '\r')")
+  eventually windows_temp || fail "the Windows temporary folder is unknown" || return 1
   rm -f "$temp/Lexomat.cfg"
   start_game || return 1
   key alt+h a
