@@ -42,9 +42,9 @@ server_pid=$!
 
 fail() { echo "    $*" >&2; return 1; }
 
-# Polls a condition (a command) every 0.1 s for up to wait_s seconds.
+# Polls a condition (a command) every 0.1 s for up to wait_s seconds (or within_s, when set).
 eventually() {
-  local deadline=$((SECONDS + wait_s))
+  local deadline=$((SECONDS + ${within_s:-$wait_s}))
   until "$@"; do
     [ $SECONDS -lt $deadline ] || return 1
     sleep 0.1
@@ -100,6 +100,19 @@ expect_end() {
 
 key() { xdotool key --clearmodifiers "$@"; sleep 0.3; }
 
+# Sends a menu's access keys until the condition (a command) holds, at most three times: under
+# Wine the keys of a menu are now and then lost on their way to a window just shown.
+menu_until() {
+  local keys=$1
+  shift
+  for _ in 1 2 3; do
+    key $keys
+    within_s=10 eventually "$@" && return 0
+    key Escape
+  done
+  return 1
+}
+
 reg_value() { wine reg query 'HKCU\Software\Lexomat' /v "$1" 2>/dev/null | tr -d '\r' | awk -v n="$1" '$1 == n {print $3}'; }
 
 run_case() {
@@ -145,8 +158,7 @@ case_game() {
 hint_color_is() { [ "$(reg_value HintColor)" = "$1" ]; }
 # One step down in the background colour dialog, opened from the menu and waited for.
 background_one_down() {
-  key alt+a h
-  eventually active_is 'Schrifthintergrund wählen' || fail "the background colour dialog did not open" || return 1
+  menu_until 'alt+a h' active_is 'Schrifthintergrund wählen' || fail "the background colour dialog did not open" || return 1
   key Down Return
 }
 case_settings() {
@@ -169,14 +181,18 @@ handoff_gone() { ! reg_key_exists 'HKCU\Lexomat'; }
 
 # A second start brings the minimised first copy to the front and ends at once; the request it
 # left is taken out with its key.
-# Wine may still be settling the first showing when the window is minimised, and show it again on a
-# loaded machine: the minimise is repeated until the window has lost the focus.
-minimise_main() { ! active_is_main || { xdotool getactivewindow windowminimize --sync; ! active_is_main; }; }
+# The main window by its X id, taken while it is active: minimised, it is unmapped, though the
+# window manager may keep naming it the active window when no other window is there.
+main_id=''
+main_viewable() { xwininfo -id "$main_id" 2>/dev/null | grep -q 'Map State: IsViewable'; }
+main_in_front() { main_viewable && active_is_main; }
+minimise_main() { ! main_viewable || { xdotool windowminimize --sync "$main_id"; ! main_viewable; }; }
 case_second_start() {
   start_game || return 1
-  eventually minimise_main || fail "the window did not lose the focus" || return 1
+  main_id=$(xdotool getactivewindow)
+  eventually minimise_main || fail "the window was not minimised" || return 1
   (cd "$prog" && wine lexomat.exe) || fail "the second copy ended with $?" || return 1
-  eventually active_is_main || fail "the first copy did not come to the front" || return 1
+  eventually main_in_front || fail "the first copy did not come to the front" || return 1
   eventually handoff_gone || fail "the hand-off key is still there" || return 1
   kill -0 "$game_pid" || fail "the first copy ended" || return 1
   key alt+F4
@@ -204,8 +220,7 @@ case_updater_file() {
   eventually windows_temp || fail "the Windows temporary folder is unknown" || return 1
   rm -f "$temp/Lexomat.cfg"
   start_game || return 1
-  key alt+h a
-  eventually test -f "$temp/Lexomat.cfg" || fail "no Lexomat.cfg in $temp" || return 1
+  menu_until 'alt+h a' test -f "$temp/Lexomat.cfg" || fail "no Lexomat.cfg in $temp" || return 1
   [ "$(grep -c $'\r$' "$temp/Lexomat.cfg")" = 5 ] || fail "not five CR LF lines: $(od -c "$temp/Lexomat.cfg" | head)" || return 1
   [ "$(sed -n 4p "$temp/Lexomat.cfg" | tr -d '\r')" = Lexomat ] || fail "fourth line: $(sed -n 4p "$temp/Lexomat.cfg")" || return 1
   # The stand-in updater may hold the focus: the game is asked to close through its hand-off key.
