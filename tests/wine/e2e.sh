@@ -42,9 +42,9 @@ server_pid=$!
 
 fail() { echo "    $*" >&2; return 1; }
 
-# Polls a condition (a command) every 0.1 s for up to wait_s seconds.
+# Polls a condition (a command) every 0.1 s for up to wait_s seconds (or within_s, when set).
 eventually() {
-  local deadline=$((SECONDS + wait_s))
+  local deadline=$((SECONDS + ${within_s:-$wait_s}))
   until "$@"; do
     [ $SECONDS -lt $deadline ] || return 1
     sleep 0.1
@@ -83,7 +83,10 @@ start_game() {
   game_pid=$!
   expect_line $'window\tshown' || return 1
   startup_s=$(awk -v now="$EPOCHREALTIME" -v then="$started" 'BEGIN { printf "%.2f", now - then }')
-  eventually active_is_main || fail "the main window did not take the focus"
+  eventually active_is_main || fail "the main window did not take the focus" || return 1
+  # Keys reach the game once Qt has given one of its widgets the focus, which under Wine can come
+  # a little after the window manager made the window active.
+  eventually grep -q $'^focus\t' "$trace" || fail "no widget of the main window took the keyboard focus"
 }
 
 game_ended() { ! kill -0 "$game_pid" 2>/dev/null; }
@@ -97,6 +100,19 @@ expect_end() {
 
 key() { xdotool key --clearmodifiers "$@"; sleep 0.3; }
 
+# Sends a menu's access keys until the condition (a command) holds, at most three times: under
+# Wine the keys of a menu are now and then lost on their way to a window just shown.
+menu_until() {
+  local keys=$1
+  shift
+  for _ in 1 2 3; do
+    key $keys
+    within_s=10 eventually "$@" && return 0
+    key Escape
+  done
+  return 1
+}
+
 reg_value() { wine reg query 'HKCU\Software\Lexomat' /v "$1" 2>/dev/null | tr -d '\r' | awk -v n="$1" '$1 == n {print $3}'; }
 
 run_case() {
@@ -108,6 +124,7 @@ run_case() {
     echo "FAIL $name"
     failures=$((failures + 1))
     import -window root "$work/../lexomat-wine-e2e-$name.png" 2>/dev/null
+    cp "$trace" "$work/../lexomat-wine-e2e-$name.trace" 2>/dev/null
   fi
   stop_game
 }
@@ -136,25 +153,25 @@ case_game() {
 }
 
 # The background colour chosen in its dialog is kept in the registry and is the dialog's start
-# the next time: two steps down across a restart end two entries further.
+# the next time: two steps down across a restart end two entries further (from the defaults of a
+# fresh prefix).
+hint_color_is() { [ "$(reg_value HintColor)" = "$1" ]; }
+# One step down in the background colour dialog, opened from the menu and waited for.
+background_one_down() {
+  menu_until 'alt+a h' active_is 'Schrifthintergrund wählen' || fail "the background colour dialog did not open" || return 1
+  key Down Return
+}
 case_settings() {
   start_game || return 1
   eventually reg_key_exists 'HKCU\Software\Lexomat' || fail "no settings key after the first start" || return 1
-  key alt+a h
-  sleep 1
-  key Down Return
-  eventually test -n "$(reg_value HintColor)" || fail "HintColor was not written" || return 1
-  local first
-  first=$(reg_value HintColor)
-  [ "$first" = 0x2 ] || fail "HintColor $first, not 0x2" || return 1
+  background_one_down || return 1
+  eventually hint_color_is 0x2 || fail "HintColor is $(reg_value HintColor), not 0x2" || return 1
   [ "$(reg_value FontName)" = Arial ] || fail "FontName $(reg_value FontName)" || return 1
   key alt+F4
   expect_end || return 1
   start_game || return 1
-  key alt+a h
-  sleep 1
-  key Down Return
-  eventually test "$(reg_value HintColor)" = 0x3 || fail "after the restart HintColor is $(reg_value HintColor), not 0x3"
+  background_one_down || return 1
+  eventually hint_color_is 0x3 || fail "after the restart HintColor is $(reg_value HintColor), not 0x3" || return 1
   key alt+F4
   expect_end
 }
@@ -164,12 +181,18 @@ handoff_gone() { ! reg_key_exists 'HKCU\Lexomat'; }
 
 # A second start brings the minimised first copy to the front and ends at once; the request it
 # left is taken out with its key.
+# The main window by its X id, taken while it is active: minimised, it is unmapped, though the
+# window manager may keep naming it the active window when no other window is there.
+main_id=''
+main_viewable() { xwininfo -id "$main_id" 2>/dev/null | grep -q 'Map State: IsViewable'; }
+main_in_front() { main_viewable && active_is_main; }
+minimise_main() { ! main_viewable || { xdotool windowminimize --sync "$main_id"; ! main_viewable; }; }
 case_second_start() {
   start_game || return 1
-  xdotool getactivewindow windowminimize --sync
-  eventually eval '! active_is_main' || fail "the window did not lose the focus" || return 1
+  main_id=$(xdotool getactivewindow)
+  eventually minimise_main || fail "the window was not minimised" || return 1
   (cd "$prog" && wine lexomat.exe) || fail "the second copy ended with $?" || return 1
-  eventually active_is_main || fail "the first copy did not come to the front" || return 1
+  eventually main_in_front || fail "the first copy did not come to the front" || return 1
   eventually handoff_gone || fail "the hand-off key is still there" || return 1
   kill -0 "$game_pid" || fail "the first copy ended" || return 1
   key alt+F4
@@ -186,13 +209,18 @@ case_program_close() {
 
 # The updater's hand-off file lands in the Windows temporary folder: five lines, CR LF, the
 # hand-off key's name on the fourth.
+# The Windows temporary folder as a Unix path, in $temp ("wine cmd" now and then answers nothing
+# while the server is still ending the programs of the case before).
+windows_temp() {
+  temp=$(winepath -u "$(wine cmd /c echo %TEMP% | tr -d '\r')" 2>/dev/null)
+  [ -n "$temp" ] && [ -d "$temp" ]
+}
 case_updater_file() {
   local temp
-  temp=$(winepath -u "$(wine cmd /c echo %TEMP% | tr -d '\r')")
+  eventually windows_temp || fail "the Windows temporary folder is unknown" || return 1
   rm -f "$temp/Lexomat.cfg"
   start_game || return 1
-  key alt+h a
-  eventually test -f "$temp/Lexomat.cfg" || fail "no Lexomat.cfg in $temp" || return 1
+  menu_until 'alt+h a' test -f "$temp/Lexomat.cfg" || fail "no Lexomat.cfg in $temp" || return 1
   [ "$(grep -c $'\r$' "$temp/Lexomat.cfg")" = 5 ] || fail "not five CR LF lines: $(od -c "$temp/Lexomat.cfg" | head)" || return 1
   [ "$(sed -n 4p "$temp/Lexomat.cfg" | tr -d '\r')" = Lexomat ] || fail "fourth line: $(sed -n 4p "$temp/Lexomat.cfg")" || return 1
   # The stand-in updater may hold the focus: the game is asked to close through its hand-off key.
