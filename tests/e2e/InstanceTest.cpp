@@ -249,6 +249,9 @@ TEST_F(InstanceTest, TwentyStartsAtOnceLeaveOneCopy)
             .has_value();
     }));
 
+    // The copies that found the window asked it to come forward. The watcher takes one request per
+    // poll and drops the others read with it, a close request among them: the close goes alone.
+    ASSERT_TRUE(game().waitUntilHandOffKeyGone());
     ASSERT_TRUE(game().postRequest(QStringLiteral("ProgramClose")));
     EXPECT_TRUE(running->waitForFinished(ExpectationTimeoutMs));
     EXPECT_EQ(running->exitCode(), 0);
