@@ -31,6 +31,9 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${LEXOMAT_HOMEPAGE})
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The cues load libpulse at run time, so dpkg-shlibdeps cannot see it; every function they use is
+# in libpulse0 since 0.99.1, as its symbols file says. The found dependencies are added to this.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libpulse0 (>= 0.99.1)")
 # Qt's own dialogs and buttons speak German only with Qt's translations, a data package no
 # binary links to.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-translations-l10n)

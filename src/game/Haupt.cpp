@@ -296,8 +296,6 @@ void TForm1::paintEvent(QPaintEvent *AEvent)
         FGemalt = true;
         if (FTrace)
             FTrace->line({QStringLiteral("window"), QStringLiteral("shown")});
-        // The sound output connects once the window is there, not before it.
-        QTimer::singleShot(0, &FCues, &CuePlayer::prepare);
     }
 }
 
@@ -657,6 +655,9 @@ std::optional<QString> TForm1::DateiWaehlen()
 {
     if (!FDdForm)
         return std::nullopt;
+    // Every cue belongs to a game, and every game begins here: the sound output connects while
+    // the player picks a list, so a game that is never begun costs no sound at all.
+    FCues.prepare();
     FDdForm->SchriftartZuweisen(AktSchriftart, AktHintergrundFarbe);
     const int ergebnis = FDdForm->exec();
     // When the chooser closes right after a box of its own, the window manager may leave the

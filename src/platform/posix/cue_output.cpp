@@ -11,10 +11,12 @@
 // passed it, the cue has been taken. A cue cut off by the next one started if the read position
 // had moved on between the two writes.
 //
+// libpulse itself is loaded by the first open() or play(); a machine without it has no output.
+//
 // Everything below runs under the threaded main loop's lock, on its thread or in play()/open().
 #include "cue_output.h"
 
-#include <pulse/pulseaudio.h>
+#include "pulse_library.h"
 
 #include <algorithm>
 #include <deque>
@@ -29,13 +31,6 @@ constexpr int PollsBeforeGivingUp = 1'000;   // about two seconds: a stalled ser
 constexpr pa_usec_t IdleAfterCueUs = 1'000'000;
 // The stream is made ready in the format of the game's own cues, so the first cue need not wait.
 constexpr pa_sample_spec UsualSpec{PA_SAMPLE_S16LE, 44100, 1};
-
-// Most requests are sent and forgotten: their answer changes nothing here.
-void Forget(pa_operation *operation)
-{
-    if (operation)
-        pa_operation_unref(operation);
-}
 
 class PulseCueOutput final : public CueOutput {
 public:
@@ -56,12 +51,16 @@ private:
 
     class Locked {
     public:
-        explicit Locked(pa_threaded_mainloop *loop) : m_loop(loop) { pa_threaded_mainloop_lock(m_loop); }
-        ~Locked() { pa_threaded_mainloop_unlock(m_loop); }
+        Locked(const pulse::Library &pa, pa_threaded_mainloop *loop) : m_pa(pa), m_loop(loop)
+        {
+            m_pa.pa_threaded_mainloop_lock(m_loop);
+        }
+        ~Locked() { m_pa.pa_threaded_mainloop_unlock(m_loop); }
         Locked(const Locked &) = delete;
         Locked &operator=(const Locked &) = delete;
 
     private:
+        const pulse::Library &m_pa;
         pa_threaded_mainloop *m_loop;
     };
 
@@ -79,8 +78,11 @@ private:
     void dropStream();
     void disconnect();
     void fail();
+    // Most requests are sent and forgotten: their answer changes nothing here.
+    void forget(pa_operation *operation) const;
 
     Events m_events;
+    const pulse::Library *m_pa = nullptr; // loaded with the main loop's start
     pa_threaded_mainloop *m_loop = nullptr;
     pa_context *m_context = nullptr;
     pa_stream *m_stream = nullptr;
@@ -100,22 +102,25 @@ PulseCueOutput::~PulseCueOutput()
     if (!m_loop)
         return;
     {
-        const Locked lock(m_loop);
+        const Locked lock(*m_pa, m_loop);
         disconnect();
     }
-    pa_threaded_mainloop_stop(m_loop);
-    pa_threaded_mainloop_free(m_loop);
+    m_pa->pa_threaded_mainloop_stop(m_loop);
+    m_pa->pa_threaded_mainloop_free(m_loop);
 }
 
 bool PulseCueOutput::startLoop()
 {
     if (m_loop)
         return true;
-    m_loop = pa_threaded_mainloop_new();
-    if (m_loop && pa_threaded_mainloop_start(m_loop) == 0)
+    m_pa = pulse::Loaded();
+    if (!m_pa)
+        return false;
+    m_loop = m_pa->pa_threaded_mainloop_new();
+    if (m_loop && m_pa->pa_threaded_mainloop_start(m_loop) == 0)
         return true;
     if (m_loop)
-        pa_threaded_mainloop_free(m_loop);
+        m_pa->pa_threaded_mainloop_free(m_loop);
     m_loop = nullptr;
     return false;
 }
@@ -126,7 +131,7 @@ void PulseCueOutput::open()
         m_events.unavailable();
         return;
     }
-    const Locked lock(m_loop);
+    const Locked lock(*m_pa, m_loop);
     if (!m_context)
         connectContext();
 }
@@ -137,37 +142,37 @@ void PulseCueOutput::play(std::shared_ptr<const PcmCue> cue, std::uint64_t ticke
         m_events.unavailable();
         return;
     }
-    const Locked lock(m_loop);
+    const Locked lock(*m_pa, m_loop);
     m_pending = std::move(cue);
     m_pendingTicket = ticket;
     if (!m_context)
         connectContext();
-    else if (pa_context_get_state(m_context) == PA_CONTEXT_READY)
+    else if (m_pa->pa_context_get_state(m_context) == PA_CONTEXT_READY)
         playPending();
 }
 
 void PulseCueOutput::connectContext()
 {
-    pa_proplist *properties = pa_proplist_new();
-    pa_proplist_sets(properties, PA_PROP_APPLICATION_NAME, "Lexomat");
-    pa_proplist_sets(properties, PA_PROP_MEDIA_ROLE, "event");
-    m_context = pa_context_new_with_proplist(pa_threaded_mainloop_get_api(m_loop), "Lexomat", properties);
-    pa_proplist_free(properties);
+    pa_proplist *properties = m_pa->pa_proplist_new();
+    m_pa->pa_proplist_sets(properties, PA_PROP_APPLICATION_NAME, "Lexomat");
+    m_pa->pa_proplist_sets(properties, PA_PROP_MEDIA_ROLE, "event");
+    m_context = m_pa->pa_context_new_with_proplist(m_pa->pa_threaded_mainloop_get_api(m_loop), "Lexomat", properties);
+    m_pa->pa_proplist_free(properties);
     if (!m_context) {
         fail();
         return;
     }
-    pa_context_set_state_callback(
+    m_pa->pa_context_set_state_callback(
         m_context, [](pa_context *, void *self) { static_cast<PulseCueOutput *>(self)->contextStateChanged(); },
         this);
     // Never start a sound server of our own: the desktop's is the one the player hears.
-    if (pa_context_connect(m_context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0)
+    if (m_pa->pa_context_connect(m_context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0)
         fail();
 }
 
 void PulseCueOutput::contextStateChanged()
 {
-    switch (pa_context_get_state(m_context)) {
+    switch (m_pa->pa_context_get_state(m_context)) {
     case PA_CONTEXT_READY:
         if (m_pending)
             playPending();
@@ -186,11 +191,11 @@ void PulseCueOutput::contextStateChanged()
 void PulseCueOutput::playPending()
 {
     const pa_sample_spec spec{PA_SAMPLE_S16LE, m_pending->rate, m_pending->channels};
-    if (!m_stream || !pa_sample_spec_equal(&spec, &m_spec)) {
+    if (!m_stream || !m_pa->pa_sample_spec_equal(&spec, &m_spec)) {
         makeStream(spec);
         return; // written once the stream is ready
     }
-    if (pa_stream_get_state(m_stream) != PA_STREAM_READY)
+    if (m_pa->pa_stream_get_state(m_stream) != PA_STREAM_READY)
         return;
     const std::shared_ptr<const PcmCue> cue = std::move(m_pending);
     write(*cue, m_pendingTicket);
@@ -200,21 +205,21 @@ void PulseCueOutput::makeStream(const pa_sample_spec &spec)
 {
     dropStream();
     m_spec = spec;
-    m_stream = pa_stream_new(m_context, "Klänge", &spec, nullptr);
+    m_stream = m_pa->pa_stream_new(m_context, "Klänge", &spec, nullptr);
     if (!m_stream) {
         fail();
         return;
     }
-    pa_stream_set_state_callback(
+    m_pa->pa_stream_set_state_callback(
         m_stream, [](pa_stream *, void *self) { static_cast<PulseCueOutput *>(self)->streamStateChanged(); }, this);
     const pa_buffer_attr buffer{
         .maxlength = std::uint32_t(-1),
-        .tlength = std::uint32_t(pa_usec_to_bytes(TargetLatencyUs, &spec)),
+        .tlength = std::uint32_t(m_pa->pa_usec_to_bytes(TargetLatencyUs, &spec)),
         .prebuf = 0, // play what is there at once, and never stop to refill
         .minreq = std::uint32_t(-1),
         .fragsize = std::uint32_t(-1),
     };
-    if (pa_stream_connect_playback(m_stream, nullptr, &buffer,
+    if (m_pa->pa_stream_connect_playback(m_stream, nullptr, &buffer,
                                    pa_stream_flags_t(PA_STREAM_ADJUST_LATENCY | PA_STREAM_START_CORKED), nullptr,
                                    nullptr) < 0)
         fail();
@@ -222,7 +227,7 @@ void PulseCueOutput::makeStream(const pa_sample_spec &spec)
 
 void PulseCueOutput::streamStateChanged()
 {
-    switch (pa_stream_get_state(m_stream)) {
+    switch (m_pa->pa_stream_get_state(m_stream)) {
     case PA_STREAM_READY:
         if (m_pending)
             playPending();
@@ -239,8 +244,8 @@ void PulseCueOutput::streamStateChanged()
 void PulseCueOutput::write(const PcmCue &cue, std::uint64_t ticket)
 {
     const auto bytes = std::int64_t(cue.samples.size() * sizeof(std::int16_t));
-    Forget(pa_stream_cork(m_stream, 0, nullptr, nullptr));
-    if (pa_stream_write(m_stream, cue.samples.data(), std::size_t(bytes), nullptr, 0, PA_SEEK_RELATIVE_ON_READ) < 0) {
+    forget(m_pa->pa_stream_cork(m_stream, 0, nullptr, nullptr));
+    if (m_pa->pa_stream_write(m_stream, cue.samples.data(), std::size_t(bytes), nullptr, 0, PA_SEEK_RELATIVE_ON_READ) < 0) {
         fail();
         return;
     }
@@ -264,15 +269,15 @@ void PulseCueOutput::askPositions()
         if (success)
             output->positionsArrived(writeCount);
     };
-    if (pa_operation *operation = pa_stream_update_timing_info(m_stream, answered, this)) {
-        pa_operation_unref(operation);
+    if (pa_operation *operation = m_pa->pa_stream_update_timing_info(m_stream, answered, this)) {
+        m_pa->pa_operation_unref(operation);
         m_questions.push_back(m_writes);
     }
 }
 
 void PulseCueOutput::positionsArrived(std::uint64_t writeCount)
 {
-    const pa_timing_info *timing = pa_stream_get_timing_info(m_stream);
+    const pa_timing_info *timing = m_pa->pa_stream_get_timing_info(m_stream);
     if (!timing)
         return;
     // The server answers in order: this answer follows write number `writeCount` and no later
@@ -322,22 +327,22 @@ void PulseCueOutput::pollLater()
             output->askPositions();
     };
     if (!m_poll)
-        m_poll = pa_context_rttime_new(m_context, pa_rtclock_now() + PollUs, ask, this);
+        m_poll = m_pa->pa_context_rttime_new(m_context, m_pa->pa_rtclock_now() + PollUs, ask, this);
     else
-        pa_context_rttime_restart(m_context, m_poll, pa_rtclock_now() + PollUs);
+        m_pa->pa_context_rttime_restart(m_context, m_poll, m_pa->pa_rtclock_now() + PollUs);
 }
 
 void PulseCueOutput::corkLater(pa_usec_t afterUs)
 {
     const auto cork = [](pa_mainloop_api *, pa_time_event *, const struct timeval *, void *self) {
         auto *output = static_cast<PulseCueOutput *>(self);
-        if (output->m_stream && pa_stream_get_state(output->m_stream) == PA_STREAM_READY)
-            Forget(pa_stream_cork(output->m_stream, 1, nullptr, nullptr));
+        if (output->m_stream && output->m_pa->pa_stream_get_state(output->m_stream) == PA_STREAM_READY)
+            output->forget(output->m_pa->pa_stream_cork(output->m_stream, 1, nullptr, nullptr));
     };
     if (!m_cork)
-        m_cork = pa_context_rttime_new(m_context, pa_rtclock_now() + afterUs, cork, this);
+        m_cork = m_pa->pa_context_rttime_new(m_context, m_pa->pa_rtclock_now() + afterUs, cork, this);
     else
-        pa_context_rttime_restart(m_context, m_cork, pa_rtclock_now() + afterUs);
+        m_pa->pa_context_rttime_restart(m_context, m_cork, m_pa->pa_rtclock_now() + afterUs);
 }
 
 void PulseCueOutput::dropStream()
@@ -346,9 +351,9 @@ void PulseCueOutput::dropStream()
     m_questions.clear();
     if (!m_stream)
         return;
-    pa_stream_set_state_callback(m_stream, nullptr, nullptr);
-    pa_stream_disconnect(m_stream);
-    pa_stream_unref(m_stream);
+    m_pa->pa_stream_set_state_callback(m_stream, nullptr, nullptr);
+    m_pa->pa_stream_disconnect(m_stream);
+    m_pa->pa_stream_unref(m_stream);
     m_stream = nullptr;
 }
 
@@ -358,15 +363,21 @@ void PulseCueOutput::disconnect()
     m_pending.reset();
     for (pa_time_event **timer : {&m_poll, &m_cork}) {
         if (*timer)
-            pa_threaded_mainloop_get_api(m_loop)->time_free(*timer);
+            m_pa->pa_threaded_mainloop_get_api(m_loop)->time_free(*timer);
         *timer = nullptr;
     }
     if (m_context) {
-        pa_context_set_state_callback(m_context, nullptr, nullptr);
-        pa_context_disconnect(m_context);
-        pa_context_unref(m_context);
+        m_pa->pa_context_set_state_callback(m_context, nullptr, nullptr);
+        m_pa->pa_context_disconnect(m_context);
+        m_pa->pa_context_unref(m_context);
         m_context = nullptr;
     }
+}
+
+void PulseCueOutput::forget(pa_operation *operation) const
+{
+    if (operation)
+        m_pa->pa_operation_unref(operation);
 }
 
 void PulseCueOutput::fail()
