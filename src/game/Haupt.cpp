@@ -296,6 +296,10 @@ void TForm1::paintEvent(QPaintEvent *AEvent)
         FGemalt = true;
         if (FTrace)
             FTrace->line({QStringLiteral("window"), QStringLiteral("shown")});
+        // The sound output loads and connects once the window is there, not before it. Not later
+        // either: a new stream may take a sound server up to two seconds to start playing (seen
+        // on PulseAudio's null sink), and a player may begin a game in less.
+        QTimer::singleShot(0, &FCues, &CuePlayer::prepare);
     }
 }
 
@@ -655,9 +659,6 @@ std::optional<QString> TForm1::DateiWaehlen()
 {
     if (!FDdForm)
         return std::nullopt;
-    // Every cue belongs to a game, and every game begins here: the sound output connects while
-    // the player picks a list, so a game that is never begun costs no sound at all.
-    FCues.prepare();
     FDdForm->SchriftartZuweisen(AktSchriftart, AktHintergrundFarbe);
     const int ergebnis = FDdForm->exec();
     // When the chooser closes right after a box of its own, the window manager may leave the
