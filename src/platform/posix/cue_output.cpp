@@ -27,7 +27,9 @@ namespace {
 
 constexpr pa_usec_t TargetLatencyUs = 20'000;
 constexpr pa_usec_t PollUs = 2'000;          // how often the read position is asked while a cue waits
-constexpr int PollsBeforeGivingUp = 1'000;   // about two seconds: a stalled server starts nothing
+// A stalled server starts nothing, but a sink may take its time with a new stream: PulseAudio's
+// null sink plays a stream's first cue up to two seconds after the stream was made.
+constexpr pa_usec_t WatchForUs = 5'000'000;
 constexpr pa_usec_t IdleAfterCueUs = 1'000'000;
 // The stream is made ready in the format of the game's own cues, so the first cue need not wait.
 constexpr pa_sample_spec UsualSpec{PA_SAMPLE_S16LE, 44100, 1};
@@ -94,7 +96,7 @@ private:
     std::deque<Watch> m_watches;
     std::deque<std::uint64_t> m_questions; // for each position request on its way: the writes before it
     std::uint64_t m_writes = 0; // cues written to the stream so far
-    int m_polls = 0;
+    pa_usec_t m_watchUntil = 0; // when the last cue written is given up if it has not started
 };
 
 PulseCueOutput::~PulseCueOutput()
@@ -251,7 +253,7 @@ void PulseCueOutput::write(const PcmCue &cue, std::uint64_t ticket)
     }
     ++m_writes;
     m_watches.push_back({ticket, bytes, std::nullopt, false, false});
-    m_polls = 0;
+    m_watchUntil = m_pa->pa_rtclock_now() + WatchForUs;
     askPositions();
     const auto frames = cue.samples.size() / std::max<std::size_t>(1, cue.channels);
     corkLater(pa_usec_t(frames) * 1'000'000 / std::max<std::uint32_t>(1, cue.rate) + IdleAfterCueUs);
@@ -317,7 +319,7 @@ void PulseCueOutput::positionsArrived(std::uint64_t writeCount)
 
 void PulseCueOutput::pollLater()
 {
-    if (++m_polls > PollsBeforeGivingUp) {
+    if (m_pa->pa_rtclock_now() > m_watchUntil) {
         m_watches.clear();
         return;
     }
@@ -336,6 +338,11 @@ void PulseCueOutput::corkLater(pa_usec_t afterUs)
 {
     const auto cork = [](pa_mainloop_api *, pa_time_event *, const struct timeval *, void *self) {
         auto *output = static_cast<PulseCueOutput *>(self);
+        // A cue the server has not begun yet is not cut off: it may still start late.
+        if (!output->m_watches.empty()) {
+            output->corkLater(IdleAfterCueUs);
+            return;
+        }
         if (output->m_stream && output->m_pa->pa_stream_get_state(output->m_stream) == PA_STREAM_READY)
             output->forget(output->m_pa->pa_stream_cork(output->m_stream, 1, nullptr, nullptr));
     };
