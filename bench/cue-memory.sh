@@ -83,9 +83,6 @@ floor_peak() {
   rm -rf "$config"
 }
 
-# A sound server started a moment ago did not play a stream's first write (its read position stayed
-# at 0) in a game begun within about a second of the server's start; three seconds were always enough.
-sleep 3
 for _ in $(seq "$runs"); do
   play
   floor_peak
