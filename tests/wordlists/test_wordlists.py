@@ -44,6 +44,14 @@ class NamesWord(unittest.TestCase):
             ("T-Shirt", "Shirts", True),
             ("Sonne", "Mond", False),
             ("Giraffe", "Hals", False),
+            # a part of a compound word
+            ("Himbeere", "Beere", True),          # the end
+            ("Bauchnabel", "Bauch", True),        # the start
+            ("Schwimmflügel", "schwimmen", True), # the start, by the hint word's stem
+            ("Schneewittchen", "Schnee", True),
+            ("Handball", "Handschuh", False),     # shares only a part with the word
+            ("Glieder", "der", False),            # too short to be a part
+            ("Frühstücksei", "Ei", False),
         ]
         for word, hint_word, named in cases:
             with self.subTest(word=word, hint_word=hint_word):

@@ -34,6 +34,7 @@ TOKEN = re.compile(rf"[{LETTERS}]+(?:-[{LETTERS}]+)*")
 # Endings of German inflection, longest first; what is left is taken as the word's stem.
 ENDINGS = ("en", "er", "es", "e", "n", "s")
 SHORT_STEM = 5  # shorter stems count only at the start or the end of a hint word
+COMPOUND_PART = 4  # a hint word with a shorter stem is not taken for a part of a compound word
 
 
 def fold(text):
@@ -54,21 +55,27 @@ def stem(word):
 
 
 def names_word(word, hint_word):
-    """Whether hint_word is the word itself or of its family.
+    """Whether hint_word is the word itself, of its family, or a part of the compound word.
 
     Each part of a hyphenated word of three letters or more counts on its own. A long stem
     counts anywhere in the hint word (Schmetterling in Nachtschmetterlinge); a short one only at
     its start (Baum in Bäume) or its end with an inflection ending (Hund in Wachhunde), so that Eis
-    is not found in Meister.
+    is not found in Meister. A hint word whose stem has four letters or more names a part of the
+    word when the word begins with that stem (Bauch in Bauchnabel) or ends with the hint word or
+    its stem (Beere in Himbeere); shorter hint words such as der or Ei are left alone.
     """
     parts = [p for p in word.split("-") if len(p) >= 3] or [word]
     token = fold(hint_word)
+    token_stem = stem(hint_word)
     for part in parts:
         s = stem(part)
         if len(s) >= SHORT_STEM:
             if s in token:
                 return True
         elif token.startswith(s) or re.search(re.escape(s) + "(?:" + "|".join(ENDINGS + ("ern",)) + ")?$", token):
+            return True
+        folded = fold(part)
+        if len(token_stem) >= COMPOUND_PART and (folded.startswith(token_stem) or folded.endswith((token, token_stem))):
             return True
     return False
 
