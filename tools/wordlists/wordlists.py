@@ -60,9 +60,9 @@ def names_word(word, hint_word):
     Each part of a hyphenated word of three letters or more counts on its own. A long stem
     counts anywhere in the hint word (Schmetterling in Nachtschmetterlinge); a short one only at
     its start (Baum in Bäume) or its end with an inflection ending (Hund in Wachhunde), so that Eis
-    is not found in Meister. A hint word whose stem has four letters or more names a part of the
-    word when the word begins with that stem (Bauch in Bauchnabel) or ends with the hint word or
-    its stem (Beere in Himbeere); shorter hint words such as der or Ei are left alone.
+    is not found in Meister. A hint word of four letters or more names a part of the word when the
+    word begins or ends with it or with its stem (Bauch in Bauchnabel, Beere in Himbeere, Zahn in
+    Zahnarzt); shorter hint words such as der or Ei are left alone.
     """
     parts = [p for p in word.split("-") if len(p) >= 3] or [word]
     token = fold(hint_word)
@@ -75,8 +75,9 @@ def names_word(word, hint_word):
         elif token.startswith(s) or re.search(re.escape(s) + "(?:" + "|".join(ENDINGS + ("ern",)) + ")?$", token):
             return True
         folded = fold(part)
-        if len(token_stem) >= COMPOUND_PART and (folded.startswith(token_stem) or folded.endswith((token, token_stem))):
-            return True
+        for piece in (token, token_stem):
+            if len(piece) >= COMPOUND_PART and (folded.startswith(piece) or folded.endswith(piece)):
+                return True
     return False
 
 
