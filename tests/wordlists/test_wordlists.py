@@ -50,6 +50,7 @@ class NamesWord(unittest.TestCase):
             ("Schwimmflügel", "schwimmen", True), # the start, by the hint word's stem
             ("Schneewittchen", "Schnee", True),
             ("Zahnarzt", "Zahn", True),           # whose stem would be too short
+            ("Johannisbeere", "Beeren", True),    # the plural of the part
             ("Handball", "Handschuh", False),     # shares only a part with the word
             ("Glieder", "der", False),            # too short to be a part
             ("Frühstücksei", "Ei", False),

@@ -61,8 +61,9 @@ def names_word(word, hint_word):
     counts anywhere in the hint word (Schmetterling in Nachtschmetterlinge); a short one only at
     its start (Baum in Bäume) or its end with an inflection ending (Hund in Wachhunde), so that Eis
     is not found in Meister. A hint word of four letters or more names a part of the word when the
-    word begins or ends with it or with its stem (Bauch in Bauchnabel, Beere in Himbeere, Zahn in
-    Zahnarzt); shorter hint words such as der or Ei are left alone.
+    word begins or ends with it, with its stem or with it less an ending (Bauch in Bauchnabel, Beere
+    in Himbeere, Beeren in Johannisbeere, Zahn in Zahnarzt); shorter hint words such as der or Ei
+    are left alone.
     """
     parts = [p for p in word.split("-") if len(p) >= 3] or [word]
     token = fold(hint_word)
@@ -75,7 +76,7 @@ def names_word(word, hint_word):
         elif token.startswith(s) or re.search(re.escape(s) + "(?:" + "|".join(ENDINGS + ("ern",)) + ")?$", token):
             return True
         folded = fold(part)
-        for piece in (token, token_stem):
+        for piece in {token, token_stem} | {token[: -len(e)] for e in ENDINGS if token.endswith(e)}:
             if len(piece) >= COMPOUND_PART and (folded.startswith(piece) or folded.endswith(piece)):
                 return True
     return False
