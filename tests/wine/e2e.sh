@@ -8,7 +8,8 @@ set -uo pipefail
 
 bin=${1:?usage: e2e.sh PROGRAM_FOLDER}
 : "${WINEPREFIX:?}" "${DISPLAY:?}"
-export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+# (No menu entries of the host's desktop for the links of an installed program.)
+export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 readonly title='Lexomat V1.01'
 readonly wait_s=30 # any one expectation, generous for a loaded machine
 
@@ -52,15 +53,21 @@ eventually() {
 }
 
 # The program folder: the program, Qt's German texts, the cues, the change log and one word list
-# of one word.
-prog=$work/prog
-mkdir -p "$prog/Daten"
-cp "$bin/lexomat.exe" "$bin/qtbase_de.qm" "$bin/History.txt" "$bin"/*.wav "$prog/"
-# A stand-in for the updater, whose presence shows the Help menu's update item: a program of ours
-# that ends at once.
-cp "$bin/lexomat-dat.exe" "$prog/Neulader.exe"
+# of one word. With LEXOMAT_WINE_E2E_INSTALLED=1 the folder is $1 itself, an installed program
+# with its own lists, and the list of one word is added to them as a player's own list, whose
+# name comes first in the chooser.
+if [ -n "${LEXOMAT_WINE_E2E_INSTALLED:-}" ]; then
+  prog=$bin
+else
+  prog=$work/prog
+  mkdir -p "$prog/Daten"
+  cp "$bin/lexomat.exe" "$bin/qtbase_de.qm" "$bin/History.txt" "$bin"/*.wav "$prog/"
+  # A stand-in for the updater, whose presence shows the Help menu's update item: a program of
+  # ours that ends at once.
+  cp "$bin/lexomat-dat.exe" "$prog/Neulader.exe"
+fi
 printf 'Testliste\nHund\tBellt\n' > "$work/liste.txt"
-wine "$bin/lexomat-dat.exe" pack "$(winepath -w "$work/liste.txt")" "$(winepath -w "$prog/Daten/Test.dat")" ||
+wine "$bin/lexomat-dat.exe" pack "$(winepath -w "$work/liste.txt")" "$(winepath -w "$prog/Daten/A-Test.dat")" ||
   { echo "e2e: could not pack the word list" >&2; exit 1; }
 
 trace=$work/trace.txt
