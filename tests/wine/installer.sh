@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Tests of the Windows installer under Wine, in a fresh prefix: an older build installed silently,
-# the installer replacing it in place, the installed files, Start-menu link, "Apps & Features"
-# entry and the executables' resources (icon, version, manifest), an older installer refused, a
-# game played from the installed folder (tests/wine/e2e.sh), and a silent removal that takes every
-# installed file and leaves the player's settings and own word lists.
+# a newer build replacing it in place and the installer replacing that build of its own version;
+# the installed files, Start-menu link, "Apps & Features" entry and the executables' resources
+# (icon, version, manifest); an older installer refused; a game played from the installed folder
+# (tests/wine/e2e.sh); and a silent removal that takes every installed file and leaves the
+# player's settings and own word lists.
 # Usage (on the display of scripts/display-session): installer.sh BUILD_DIR INSTALLER.msi
 # BUILD_DIR is the Windows build (its bin/ is the program folder the installer was made from).
 # Needs WINEPREFIX: an empty folder or none. Stops at the first failed check.
@@ -93,9 +94,20 @@ msiexec_timed /i "$work/Lexomat-1.00.msi" || fail "installing the older build: m
 [ -f "$installed/Daten/Ausgemustert.dat" ] || fail "the older build's own list is not installed"
 pass "older build installed"
 
-# --- This installer replaces it in place -----------------------------------------------------
-msiexec_timed /i "$msi" || fail "installing over the older build: msiexec exit $?"
+# --- A newer build replaces it in place ------------------------------------------------------
+# Another build of this version (the same program folder, its own product code), as 1.01.
+"$source_dir/packaging/windows/make-msi" "$build" "$bin" "$work/Lexomat-1.01-rebuilt.msi" ||
+  fail "building the rebuilt installer"
+msiexec_timed /i "$work/Lexomat-1.01-rebuilt.msi" || fail "installing over the older build: msiexec exit $?"
 echo "    install over the older build: $elapsed s"
+[ "$(arp_count)" = 1 ] || fail "$(arp_count) entries named Lexomat in Apps & Features"
+[ "$(arp_value DisplayVersion)" = 1.01 ] || fail "the entry shows version '$(arp_value DisplayVersion)'"
+[ ! -e "$installed/Daten/Ausgemustert.dat" ] || fail "the older build's list is still there"
+pass "a newer build replaced the older in place"
+
+# --- This installer replaces a build of the same version in place ----------------------------
+msiexec_timed /i "$msi" || fail "installing over the same version: msiexec exit $?"
+echo "    install over the same version: $elapsed s"
 [ "$(arp_count)" = 1 ] || fail "$(arp_count) entries named Lexomat in Apps & Features"
 [ "$(arp_value DisplayVersion)" = 1.01 ] || fail "the entry shows version '$(arp_value DisplayVersion)'"
 [ "$(arp_value Publisher)" = Lexomat-Entwickler ] || fail "the entry's publisher is '$(arp_value Publisher)'"
@@ -104,7 +116,7 @@ diff -u "$work/expected" "$work/found" >&2 || fail "the installed files differ f
 while read -r f; do
   cmp -s "$bin/$f" "$installed/$f" || fail "$f differs from the build's"
 done < "$work/expected"
-pass "newer build replaced the older in place: one entry, version 1.01, the build's files and no others"
+pass "the installer replaced a build of the same version in place: one entry, the build's files and no others"
 
 # The entry's icon: Windows Installer keeps it with the product; the entry names it.
 product_icon=$(wine reg query 'HKCR\Installer\Products' /s /v ProductIcon 2>/dev/null | tr -d '\r' |
