@@ -149,10 +149,12 @@ resources() {
     grep -qxF -- "$expected" "$work/version" || { cat "$work/version" >&2; fail "$1: no '${expected/$'\t'/ = }'"; }
   done
   grep -q $'^FileDescription\t.*Lexomat' "$work/version" || fail "$1: no file description"
-  # The first icon group is the program's icon: every size Windows shows.
+  # The first icon group (Explorer's) is the program's icon with every size Windows shows, and
+  # is named IDI_ICON1, the name Qt loads for its windows.
   local first_group
   first_group=$(wrestool -l --type=14 "$exe" | head -1 | grep -o -- '--name=[^ ]*')
-  wrestool -x --type=14 "$first_group" "$exe" > "$work/icon.ico" || fail "$1: no icon"
+  [ "$first_group" = "--name='IDI_ICON1'" ] || fail "$1: the first icon group is $first_group, not IDI_ICON1"
+  wrestool -x --type=14 --name=IDI_ICON1 "$exe" > "$work/icon.ico" || fail "$1: no icon"
   local sizes
   sizes=$(icotool -l "$work/icon.ico" | grep -o -- '--width=[0-9]*' | cut -d= -f2 | sort -n | tr '\n' ' ')
   [ "$sizes" = "16 24 32 48 256 " ] || fail "$1: icon sizes '$sizes'"
