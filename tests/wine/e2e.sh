@@ -8,7 +8,8 @@ set -uo pipefail
 
 bin=${1:?usage: e2e.sh PROGRAM_FOLDER}
 : "${WINEPREFIX:?}" "${DISPLAY:?}"
-export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+# (No menu entries of the host's desktop for the links of an installed program.)
+export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 readonly title='Lexomat V1.01'
 readonly wait_s=30 # any one expectation, generous for a loaded machine
 
@@ -52,15 +53,21 @@ eventually() {
 }
 
 # The program folder: the program, Qt's German texts, the cues, the change log and one word list
-# of one word.
-prog=$work/prog
-mkdir -p "$prog/Daten"
-cp "$bin/lexomat.exe" "$bin/qtbase_de.qm" "$bin/History.txt" "$bin"/*.wav "$prog/"
-# A stand-in for the updater, whose presence shows the Help menu's update item: a program of ours
-# that ends at once.
-cp "$bin/lexomat-dat.exe" "$prog/Neulader.exe"
+# of one word. With LEXOMAT_WINE_E2E_INSTALLED=1 the folder is $1 itself, an installed program
+# with its own lists, and the list of one word is added to them as a player's own list, whose
+# name comes first in the chooser.
+if [ -n "${LEXOMAT_WINE_E2E_INSTALLED:-}" ]; then
+  prog=$bin
+else
+  prog=$work/prog
+  mkdir -p "$prog/Daten"
+  cp "$bin/lexomat.exe" "$bin/qtbase_de.qm" "$bin/History.txt" "$bin"/*.wav "$prog/"
+  # A stand-in for the updater, whose presence shows the Help menu's update item: a program of
+  # ours that ends at once.
+  cp "$bin/lexomat-dat.exe" "$prog/Neulader.exe"
+fi
 printf 'Testliste\nHund\tBellt\n' > "$work/liste.txt"
-wine "$bin/lexomat-dat.exe" pack "$(winepath -w "$work/liste.txt")" "$(winepath -w "$prog/Daten/Test.dat")" ||
+wine "$bin/lexomat-dat.exe" pack "$(winepath -w "$work/liste.txt")" "$(winepath -w "$prog/Daten/A-Test.dat")" ||
   { echo "e2e: could not pack the word list" >&2; exit 1; }
 
 trace=$work/trace.txt
@@ -91,7 +98,7 @@ start_game() {
 
 game_ended() { ! kill -0 "$game_pid" 2>/dev/null; }
 expect_end() {
-  eventually game_ended || fail "the program did not end"
+  eventually game_ended || { fail "the program did not end"; return 1; }
   wait "$game_pid"
   local status=$?
   game_pid=''
@@ -99,6 +106,16 @@ expect_end() {
 }
 
 key() { xdotool key --clearmodifiers "$@"; sleep 0.3; }
+
+# Closes the program with Alt+F4 and waits for its end. On a loaded machine Wine now and then
+# loses the key, so it is sent again while the program runs, at most three times.
+close_game() {
+  for _ in 1 2 3; do
+    key alt+F4
+    within_s=10 eventually game_ended && break
+  done
+  expect_end
+}
 
 # Sends a menu's access keys until the condition (a command) holds, at most three times: under
 # Wine the keys of a menu are now and then lost on their way to a window just shown.
@@ -148,8 +165,7 @@ case_game() {
   expect_line $'box\tDas Wort "HUND" wurde richtig erraten.\\nWillst du weiter spielen?' || return 1
   key n
   expect_line $'input\t0' || return 1
-  key alt+F4
-  expect_end
+  close_game
 }
 
 # The background colour chosen in its dialog is kept in the registry and is the dialog's start
@@ -167,13 +183,11 @@ case_settings() {
   background_one_down || return 1
   eventually hint_color_is 0x2 || fail "HintColor is $(reg_value HintColor), not 0x2" || return 1
   [ "$(reg_value FontName)" = Arial ] || fail "FontName $(reg_value FontName)" || return 1
-  key alt+F4
-  expect_end || return 1
+  close_game || return 1
   start_game || return 1
   background_one_down || return 1
   eventually hint_color_is 0x3 || fail "after the restart HintColor is $(reg_value HintColor), not 0x3" || return 1
-  key alt+F4
-  expect_end
+  close_game
 }
 
 reg_key_exists() { wine reg query "$1" >/dev/null 2>&1; }
@@ -195,8 +209,7 @@ case_second_start() {
   eventually main_in_front || fail "the first copy did not come to the front" || return 1
   eventually handoff_gone || fail "the hand-off key is still there" || return 1
   kill -0 "$game_pid" || fail "the first copy ended" || return 1
-  key alt+F4
-  expect_end
+  close_game
 }
 
 # "ProgramClose" written by an outside program closes the idle copy.
