@@ -77,6 +77,7 @@ private:
     void FensterEinrichten();
     void GroesseErzwingen();
     void RahmenPruefen();
+    TTastenQuelle TastenQuelle(const QObject *AObject) const;
     bool TasteVerarbeiten(QObject *AObject, QKeyEvent *AKey);
     void HinweisZeigen();
     void MenuSpielBeendenClick();
