@@ -264,6 +264,9 @@ bool TForm1::eventFilter(QObject *AObject, QEvent *AEvent)
         PanelsEinrichten();
     } else if (AEvent->type() == QEvent::KeyPress) {
         return TasteVerarbeiten(AObject, static_cast<QKeyEvent *>(AEvent));
+    } else if (AEvent->type() == QEvent::KeyRelease) {
+        const auto *key = static_cast<QKeyEvent *>(AEvent);
+        FWiederholung.Wiederholt(false, key->nativeScanCode(), key->timestamp(), key->isAutoRepeat());
     } else if (AEvent->type() == QEvent::InputMethod) {
         // What an input method composes (a dead key and a letter) is typed like a key's character,
         // and like it never reaches a control's text.
@@ -286,8 +289,10 @@ bool TForm1::TasteVerarbeiten(QObject *AObject, QKeyEvent *AKey)
 {
     const TTastenQuelle quelle = TastenQuelle(AObject);
     const bool schalter = quelle == TTastenQuelle::Schalter;
-    if (const std::optional<QChar> zeichen = Tastatur::GetipptesZeichen(AKey->key(), AKey->modifiers(), AKey->text(),
-                                                                         AKey->isAutoRepeat())) {
+    const bool wiederholt =
+        FWiederholung.Wiederholt(true, AKey->nativeScanCode(), AKey->timestamp(), AKey->isAutoRepeat());
+    if (const std::optional<QChar> zeichen =
+            Tastatur::GetipptesZeichen(AKey->key(), AKey->modifiers(), AKey->text(), wiederholt)) {
         // Buttons take no characters: the window offers them to the access keys first.
         if (schalter && Tastatur::IstZugriffstaste(*zeichen, LblWort->text())) {
             Edit1->setFocus(Qt::ShortcutFocusReason);

@@ -7,6 +7,7 @@
 #include "Schrift.h"
 #include "SpielEffekte.h"
 #include "SpielRegeln.h"
+#include "Tastatur.h"
 #include "store.h"
 
 #include <QDeadlineTimer>
@@ -142,6 +143,8 @@ private:
     QDeadlineTimer FRahmenFrist;
     bool FGemalt = false;       // painted at least once
     bool FEinstellungenGeladen = false; // at the first showing
+
+    Tastatur::TWiederholung FWiederholung; // of the keys typed into the controls
 
     TSpielRegeln FRegeln; // last: its reset at creation shows through the controls above
 };

@@ -45,6 +45,18 @@ std::optional<QChar> GetipptesZeichen(int AKey, Qt::KeyboardModifiers AModifiers
     return zeichen;
 }
 
+bool TWiederholung::Wiederholt(bool GedruecktS, quint32 AScanCode, quint64 AZeit, bool AutoRepeatS)
+{
+    if (!GedruecktS) {
+        FLosgelassenCode = AScanCode;
+        FLosgelassenZeit = AZeit;
+        return AutoRepeatS;
+    }
+    const bool gehalten = AScanCode != 0 && AScanCode == FLosgelassenCode && AZeit == FLosgelassenZeit;
+    FLosgelassenCode = 0;
+    return AutoRepeatS || gehalten;
+}
+
 std::optional<QChar> Rateversuch(QChar AZeichen)
 {
     if (IstSteuerzeichen(AZeichen) || AZeichen.isSurrogate() || AZeichen == u' ' || AZeichen == u'-')

@@ -19,6 +19,20 @@ namespace Tastatur {
 // character), and for the auto-repeat of a held key (WiederholtS): only a new press types again.
 std::optional<QChar> GetipptesZeichen(int AKey, Qt::KeyboardModifiers AModifiers, QStringView AText, bool WiederholtS);
 
+// Tells the auto-repeat of a held key from a new press. Qt marks a repeat only now and then on X11,
+// where the server sends each one as a release and a press with the same time stamp; a key of
+// the keyboard has a scan code (synthetic key events have none).
+class TWiederholung {
+public:
+    // Takes a press (GedruecktS) or release of the key with the scan code at the time stamp (ms),
+    // with Qt's own mark; true for a press that is the auto-repeat of a held key.
+    bool Wiederholt(bool GedruecktS, quint32 AScanCode, quint64 AZeit, bool AutoRepeatS);
+
+private:
+    quint32 FLosgelassenCode = 0; // the key released last, none (0) after a press
+    quint64 FLosgelassenZeit = 0;
+};
+
 // The guess a typed character makes, upper-cased as the word is; none for a character that is
 // never a guess: a control character, whatever key made it (Ctrl+S, Enter, Escape, Backspace),
 // space and the hyphen, and half of a character beyond 16 bits. The capital sharp s, which Caps

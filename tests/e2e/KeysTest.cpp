@@ -89,8 +89,7 @@ TEST_F(KeysTest, OnlyNewKeyPressesOfCharactersAreGuesses)
 {
     ASSERT_TRUE(launch({{oneWordList(QStringLiteral("Weiße Crème"), QStringLiteral("Zwei Wörter"))}}));
     ASSERT_TRUE(newGame());
-    ASSERT_TRUE(game().expectAll({input(true), focus(QStringLiteral("Memo1"))}));
-    EXPECT_TRUE(game().expect(word(QStringLiteral("----- -----"))));
+    ASSERT_TRUE(game().expectAll({input(true), focus(QStringLiteral("Memo1")), word(QStringLiteral("----- -----"))}));
     const int gameStart = game().position();
 
     ASSERT_TRUE(game().key(QStringLiteral("ctrl+s")));

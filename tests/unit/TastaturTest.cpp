@@ -94,6 +94,41 @@ TEST(Tastatur, KeyPressesMakeTheGuessesOfTheClassicEditControl)
     }
 }
 
+// The auto-repeat of a held key, as the X server sends it (a release and a press with the same
+// time stamp, which Qt marks as a repeat only now and then), and as Qt marks it elsewhere.
+TEST(Tastatur, TheAutoRepeatOfAHeldKeyIsToldFromANewPress)
+{
+    struct Ereignis {
+        const char *was;
+        bool gedrueckt;
+        quint32 scanCode;
+        quint64 zeit;
+        bool autoRepeat; // Qt's mark
+        bool wiederholt;
+    };
+    const Ereignis folge[] = {
+        {"q pressed", true, 24, 1000, false, false},
+        {"q repeated: release", false, 24, 1660, false, false},
+        {"q repeated: press at the same time", true, 24, 1660, false, true},
+        {"q repeated: release", false, 24, 1700, false, false},
+        {"q repeated: press at the same time", true, 24, 1700, false, true},
+        {"q repeated, marked by Qt", false, 24, 1740, true, true},
+        {"q repeated, marked by Qt", true, 24, 1740, true, true},
+        {"q let go", false, 24, 1790, false, false},
+        {"q pressed again", true, 24, 1900, false, false},
+        {"q let go", false, 24, 1950, false, false},
+        {"w pressed at the same time", true, 25, 1950, false, false},
+        {"w let go", false, 25, 2000, false, false},
+        {"q pressed", true, 24, 2100, false, false},
+        {"a synthetic release", false, 0, 0, false, false},
+        {"a synthetic press", true, 0, 0, false, false},
+        {"a repeat on Windows, marked by Qt", true, 30, 2200, true, true},
+    };
+    Tastatur::TWiederholung wiederholung;
+    for (const Ereignis &e : folge)
+        EXPECT_EQ(wiederholung.Wiederholt(e.gedrueckt, e.scanCode, e.zeit, e.autoRepeat), e.wiederholt) << e.was;
+}
+
 // Every control character, from U+0000 to U+001F, U+007F and the C1 controls, is never a guess:
 // neither typed nor in a word, where it therefore shows from the start.
 TEST(Tastatur, NoControlCharacterIsEverAGuess)
