@@ -5,9 +5,11 @@
 #include "DatDatF.h"
 #include "Einstellungen.h"
 #include "HilfeMenu.h"
+#include "HinweisBereich.h"
 #include "KoHintergrund.h"
 #include "Layout.h"
 #include "MenuLeistenStil.h"
+#include "MenuTastatur.h"
 #include "MessageBoxes.h"
 #include "Messen.h"
 #include "Platzierung.h"
@@ -22,6 +24,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
@@ -123,7 +126,7 @@ void TForm1::ControlsErstellen()
     LblTitel = new QLabel(FTitel, client);
     LblTitel->setAutoFillBackground(true);
 
-    Memo1 = new QPlainTextEdit(client);
+    Memo1 = new THinweisBereich(client);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo1->setTabChangesFocus(true);
     Memo1->setContextMenuPolicy(Qt::NoContextMenu);
@@ -145,8 +148,11 @@ void TForm1::ControlsErstellen()
     BtnNeu = new QPushButton(Text(ResConst::SBtnNeu), client);
     BtnWeiter = new QPushButton(Text(ResConst::SBtnWeiter), client);
     BtnAufgeben = new QPushButton(Text(ResConst::SBtnAufgeben), client);
-    for (QPushButton *button : {BtnNeu, BtnWeiter, BtnAufgeben})
+    for (QPushButton *button : {BtnNeu, BtnWeiter, BtnAufgeben}) {
         button->setAutoDefault(true); // Enter presses the focused button
+        // A dead key and a letter type their composed letter here too, as in the text areas.
+        button->setAttribute(Qt::WA_InputMethodEnabled);
+    }
 
     QWidget::setTabOrder(Memo1, Edit1);
     QWidget::setTabOrder(Edit1, BtnNeu);
@@ -184,6 +190,7 @@ void TForm1::ControlsErstellen()
 void TForm1::MenuErstellen()
 {
     menuBar()->setStyle(FMenuStil.get());
+    new TMenuTastatur(*menuBar()); // owned by the bar
     QMenu *menuSpiel = menuBar()->addMenu(Text(ResConst::SMenuSpiel));
     MenuSpielNeu = menuSpiel->addAction(Text(ResConst::SMenuSpielNeu));
     MenuSpielNeu->setShortcut(kNeuTaste);
@@ -231,6 +238,9 @@ void TForm1::Verbinden()
             if (AJetzt && AJetzt->window() == this)
                 FTrace->line({QStringLiteral("focus"), AJetzt->objectName()});
         });
+        // Any change of the hint area's text, whoever made it.
+        connect(Memo1, &QPlainTextEdit::textChanged, this,
+                [this] { FTrace->line({QStringLiteral("hint"), Memo1->toPlainText()}); });
     }
 
     for (QWidget *control : {static_cast<QWidget *>(Edit1), static_cast<QWidget *>(Memo1),
@@ -254,22 +264,40 @@ bool TForm1::eventFilter(QObject *AObject, QEvent *AEvent)
         PanelsEinrichten();
     } else if (AEvent->type() == QEvent::KeyPress) {
         return TasteVerarbeiten(AObject, static_cast<QKeyEvent *>(AEvent));
+    } else if (AEvent->type() == QEvent::KeyRelease) {
+        const auto *key = static_cast<QKeyEvent *>(AEvent);
+        FWiederholung.Wiederholt(false, key->nativeScanCode(), key->timestamp(), key->isAutoRepeat());
+    } else if (AEvent->type() == QEvent::InputMethod) {
+        // What an input method composes (a dead key and a letter) is typed like a key's character,
+        // and like it never reaches a control's text.
+        const QString getippt = static_cast<QInputMethodEvent *>(AEvent)->commitString();
+        for (const QChar zeichen : getippt)
+            FBoxen.guarded([&] { FRegeln.Edit1KeyPress(TastenQuelle(AObject), zeichen); });
+        return true;
     }
     return QMainWindow::eventFilter(AObject, AEvent);
 }
 
+TTastenQuelle TForm1::TastenQuelle(const QObject *AObject) const
+{
+    return AObject == Edit1   ? TTastenQuelle::Wortanzeige
+           : AObject == Memo1 ? TTastenQuelle::Hinweisbereich
+                              : TTastenQuelle::Schalter;
+}
+
 bool TForm1::TasteVerarbeiten(QObject *AObject, QKeyEvent *AKey)
 {
-    const bool schalter = AObject != Edit1 && AObject != Memo1;
-    if (const std::optional<QChar> zeichen = Tastatur::GetipptesZeichen(AKey->key(), AKey->modifiers(), AKey->text())) {
+    const TTastenQuelle quelle = TastenQuelle(AObject);
+    const bool schalter = quelle == TTastenQuelle::Schalter;
+    const bool wiederholt =
+        FWiederholung.Wiederholt(true, AKey->nativeScanCode(), AKey->timestamp(), AKey->isAutoRepeat());
+    if (const std::optional<QChar> zeichen =
+            Tastatur::GetipptesZeichen(AKey->key(), AKey->modifiers(), AKey->text(), wiederholt)) {
         // Buttons take no characters: the window offers them to the access keys first.
         if (schalter && Tastatur::IstZugriffstaste(*zeichen, LblWort->text())) {
             Edit1->setFocus(Qt::ShortcutFocusReason);
             return true;
         }
-        const TTastenQuelle quelle = AObject == Edit1   ? TTastenQuelle::Wortanzeige
-                                     : AObject == Memo1 ? TTastenQuelle::Hinweisbereich
-                                                        : TTastenQuelle::Schalter;
         FBoxen.guarded([&] { FRegeln.Edit1KeyPress(quelle, *zeichen); });
     }
     // The text areas keep only the keys that move the caret or the focus: typed characters never
@@ -303,8 +331,8 @@ void TForm1::paintEvent(QPaintEvent *AEvent)
     }
 }
 
-// After a menu closed with Escape the menu bar holds the keyboard; a click into the window ends
-// that, as a second Escape does, also where the click lands on nothing that takes the focus.
+// After Alt alone the menu bar holds the keyboard; a click into the window ends that, as Escape
+// does, also where the click lands on nothing that takes the focus.
 void TForm1::mousePressEvent(QMouseEvent *AEvent)
 {
     QMainWindow::mousePressEvent(AEvent);

@@ -7,6 +7,7 @@
 #include "Schrift.h"
 #include "SpielEffekte.h"
 #include "SpielRegeln.h"
+#include "Tastatur.h"
 #include "store.h"
 
 #include <QDeadlineTimer>
@@ -77,6 +78,7 @@ private:
     void FensterEinrichten();
     void GroesseErzwingen();
     void RahmenPruefen();
+    TTastenQuelle TastenQuelle(const QObject *AObject) const;
     bool TasteVerarbeiten(QObject *AObject, QKeyEvent *AKey);
     void HinweisZeigen();
     void MenuSpielBeendenClick();
@@ -141,6 +143,8 @@ private:
     QDeadlineTimer FRahmenFrist;
     bool FGemalt = false;       // painted at least once
     bool FEinstellungenGeladen = false; // at the first showing
+
+    Tastatur::TWiederholung FWiederholung; // of the keys typed into the controls
 
     TSpielRegeln FRegeln; // last: its reset at creation shows through the controls above
 };

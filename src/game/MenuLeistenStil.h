@@ -1,6 +1,6 @@
-// The menu bar's look while it holds the keyboard. After a menu is closed with Escape the bar keeps
-// the keyboard with one item current, as the classic menu bar does, but Qt's Fusion style draws a
-// current item only while its menu is open: the player would not see where the keys go.
+// The menu bar's look while it holds the keyboard. After Alt alone the bar has the keyboard with
+// one item current, as the classic menu bar does, but Qt's Fusion style draws a current item only
+// while its menu is open: the player would not see where the keys go.
 #pragma once
 
 #include <QProxyStyle>

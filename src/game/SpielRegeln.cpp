@@ -3,6 +3,7 @@
 
 #include "AnsiUpperCase.h"
 #include "ResConst.h"
+#include "Tastatur.h"
 
 #include <QScopeGuard>
 
@@ -18,21 +19,6 @@ constexpr QChar Strich = u'-';
 QString Fuellen(const char *AText, const QString &AWert)
 {
     return QString::asprintf(AText, qUtf8Printable(AWert));
-}
-
-// Characters that never count as a guess.
-bool IstUebergangen(QChar Key)
-{
-    switch (Key.unicode()) {
-    case u' ':
-    case u'-':
-    case u'\b':
-    case u'\r':
-    case 0x1B:
-        return true;
-    default:
-        return false;
-    }
 }
 
 } // namespace
@@ -67,17 +53,22 @@ void TSpielRegeln::WortAnzeigen(const QString &AWort)
 void TSpielRegeln::SetAktWort(const QString &AAktWort)
 {
     FAktWort = AnsiUpperCase(AAktWort);
-    WortAnzeigen(QString(FAktWort.size(), Strich));
+    // A character that is never a guess (a space) shows from the start, or the word could never be
+    // solved.
+    QString angezeigt = FAktWort;
+    for (QChar &zeichen : angezeigt) {
+        if (Tastatur::Rateversuch(zeichen))
+            zeichen = Strich;
+    }
+    WortAnzeigen(angezeigt);
 }
 
 void TSpielRegeln::SetWortNr(int AWortNr)
 {
     if (AWortNr <= 0) {
-        AltWortNr = 0;
         FAktWortNr = 0;
         SetAktWort(QString());
     } else {
-        AltWortNr = FWortNr;
         const TDaten *daten = FDatenClass.get();
         SetAktWort(daten ? daten->DatenStr(AWortNr - 1, true) : QString());
         ++FAktWortNr;
@@ -96,10 +87,11 @@ int TSpielRegeln::NeueWortNr()
     const int anzahl = FDatenClass ? FDatenClass->Count() : 0;
     if (anzahl <= 1)
         return 1;
+    // Never the word just shown (none after a reset): a skipped or solved word does not come straight back.
     int nr = 0;
     do {
         nr = FZufall(anzahl) + 1;
-    } while (nr == AltWortNr);
+    } while (nr == FWortNr);
     return nr;
 }
 
@@ -163,11 +155,12 @@ void TSpielRegeln::MenuSpielNeuClick()
 
 void TSpielRegeln::Edit1KeyPress(TTastenQuelle ASender, QChar Key)
 {
-    if (!FEingabeFrei || IstUebergangen(Key))
+    const std::optional<QChar> K = Tastatur::Rateversuch(Key);
+    if (!FEingabeFrei || !K)
         return;
     if (ASender != TTastenQuelle::Wortanzeige)
         FEffekte.WortFokussieren();
-    BuchstabenAnzeigen(AnsiUpperCase(QStringView(&Key, 1)).at(0));
+    BuchstabenAnzeigen(*K);
 
     if (FAngezeigt != FAktWort)
         return;

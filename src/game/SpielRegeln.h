@@ -60,7 +60,6 @@ private:
     QString FAktWort;
     QString FDatFileName;
     std::unique_ptr<TDaten> FDatenClass;
-    int AltWortNr = 0;
     int FAktWortNr = 0;
     bool FEingabeFrei = false;
     QString FAngezeigt; // the word display's text, which only the game changes

@@ -1,5 +1,7 @@
-// From key presses to typed characters.
+// From key presses to typed characters, and from typed characters to guesses.
 #include "Tastatur.h"
+
+#include "AnsiUpperCase.h"
 
 namespace Tastatur {
 namespace {
@@ -19,44 +21,49 @@ bool TipptNichts(int AKey)
     }
 }
 
-// The control characters of Ctrl+C, Ctrl+V, Ctrl+X and Ctrl+Z: an edit control takes them as
-// copy, paste, cut and undo, not as text.
-bool IstBearbeitungsBefehl(QChar AZeichen)
-{
-    switch (AZeichen.unicode()) {
-    case 0x03:
-    case 0x16:
-    case 0x18:
-    case 0x1A:
-        return true;
-    default:
-        return false;
-    }
-}
-
+// U+0000 to U+001F and U+007F to U+009F.
 bool IstSteuerzeichen(QChar AZeichen)
 {
-    return AZeichen.unicode() < 0x20 || AZeichen.unicode() == 0x7F;
+    return AZeichen.category() == QChar::Other_Control;
 }
+
+constexpr QChar GrossesEszett = u'\u1E9E';
 
 } // namespace
 
-std::optional<QChar> GetipptesZeichen(int AKey, Qt::KeyboardModifiers AModifiers, QStringView AText)
+std::optional<QChar> GetipptesZeichen(int AKey, Qt::KeyboardModifiers AModifiers, QStringView AText, bool WiederholtS)
 {
-    // Key presses without a text (function keys, Shift+Insert, ...) type nothing, and a text of
-    // several units (a character beyond 16 bits) can be no letter of an 8-bit word list.
-    if (AText.size() != 1 || TipptNichts(AKey))
+    // Key presses without a text (function keys, Shift+Insert, a dead key, ...) type nothing, and
+    // a text of several units (a character beyond 16 bits) can be no letter of an 8-bit word list.
+    if (WiederholtS || AText.size() != 1 || TipptNichts(AKey))
         return std::nullopt;
     const QChar zeichen = AText.front();
-    if (zeichen.unicode() == 0x7F) // Ctrl+Backspace on Windows: a "delete" that shows nothing
-        return std::nullopt;
     if (AModifiers & Qt::AltModifier) {
         const bool altGr = (AModifiers & Qt::ControlModifier) && !IstSteuerzeichen(zeichen);
         return altGr ? std::optional<QChar>(zeichen) : std::nullopt;
     }
-    if ((AModifiers & Qt::ControlModifier) && IstBearbeitungsBefehl(zeichen))
-        return std::nullopt;
     return zeichen;
+}
+
+bool TWiederholung::Wiederholt(bool GedruecktS, quint32 AScanCode, quint64 AZeit, bool AutoRepeatS)
+{
+    if (!GedruecktS) {
+        FLosgelassenCode = AScanCode;
+        FLosgelassenZeit = AZeit;
+        return AutoRepeatS;
+    }
+    const bool gehalten = AScanCode != 0 && AScanCode == FLosgelassenCode && AZeit == FLosgelassenZeit;
+    FLosgelassenCode = 0;
+    return AutoRepeatS || gehalten;
+}
+
+std::optional<QChar> Rateversuch(QChar AZeichen)
+{
+    if (IstSteuerzeichen(AZeichen) || AZeichen.isSurrogate() || AZeichen == u' ' || AZeichen == u'-')
+        return std::nullopt;
+    if (AZeichen == GrossesEszett)
+        return QChar(u'ß');
+    return AnsiUpperCase(QStringView(&AZeichen, 1)).front();
 }
 
 std::optional<QChar> Zugriffstaste(QStringView ABeschriftung)

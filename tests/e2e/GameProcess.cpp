@@ -366,11 +366,21 @@ testing::AssertionResult GameProcess::key(const QString &keys)
     return testing::AssertionSuccess();
 }
 
-testing::AssertionResult GameProcess::click(const QPoint &at)
+testing::AssertionResult GameProcess::holdKey(const QString &key, int holdMs)
+{
+    if (!runTool(QStringLiteral("xdotool"), {QStringLiteral("keydown"), key}))
+        return testing::AssertionFailure() << "xdotool keydown " << qPrintable(key) << " failed";
+    QThread::msleep(holdMs);
+    if (!runTool(QStringLiteral("xdotool"), {QStringLiteral("keyup"), key}))
+        return testing::AssertionFailure() << "xdotool keyup " << qPrintable(key) << " failed";
+    return testing::AssertionSuccess();
+}
+
+testing::AssertionResult GameProcess::click(const QPoint &at, int button, int count)
 {
     const QStringList arguments{QStringLiteral("mousemove"), QStringLiteral("--window"), m_mainWindow,
                                 QString::number(at.x()),     QString::number(at.y()),  QStringLiteral("click"),
-                                QStringLiteral("1")};
+                                QStringLiteral("--repeat"),  QString::number(count),   QString::number(button)};
     if (m_mainWindow.isEmpty() || !runTool(QStringLiteral("xdotool"), arguments))
         return testing::AssertionFailure() << "xdotool click at " << at.x() << "," << at.y() << " failed";
     return testing::AssertionSuccess();

@@ -88,8 +88,12 @@ public:
     // Text typed on the German keymap (umlauts included) into the focused window, one key every
     // `delayMs` milliseconds.
     testing::AssertionResult type(const QString &text, int delayMs = 12);
-    // A left click at `at`, a point inside the main window (without its frame).
-    testing::AssertionResult click(const QPoint &at);
+    // Holds one key down (xdotool keydown) for `holdMs` milliseconds, long enough for the X server to
+    // repeat it, then lets it go.
+    testing::AssertionResult holdKey(const QString &key, int holdMs);
+    // A click with `button` (1 left, 2 middle) at `at`, a point inside the main window (without its
+    // frame); `count` clicks in a row (2: a double click).
+    testing::AssertionResult click(const QPoint &at, int button = 1, int count = 1);
     // Minimises the main window, then brings it back as the task bar does (the window manager
     // restores and activates it).
     testing::AssertionResult minimizeAndRestore();

@@ -1,5 +1,5 @@
-// The menu bar after a menu was closed with Escape, on the real display: it shows that it holds
-// the keyboard, and a second Escape or a click into the window gives the keyboard back to the game.
+// The menu bar after Alt alone, on the real display: it shows that it holds the keyboard, and Escape
+// or a click into the window gives the keyboard back to the game.
 #include "E2eTest.h"
 
 #include <QImage>
@@ -44,19 +44,18 @@ protected:
                                            << "highlighted; see " << qPrintable(shot) << ".png";
     }
 
-    // Alt+S opens the game menu and Escape closes it: the menu bar has the keyboard and shows it.
-    void openAndEscape(const QString &shot)
+    // Alt alone: the menu bar has the keyboard and shows it.
+    void altAlone(const QString &shot)
     {
-        ASSERT_TRUE(game().key(QStringLiteral("alt+s")));
+        ASSERT_TRUE(game().key(QStringLiteral("alt")));
         ASSERT_TRUE(game().expect(focus(QString())));
-        ASSERT_TRUE(game().key(QStringLiteral("Escape")));
         EXPECT_TRUE(highlightShown(true, shot));
     }
 };
 
-TEST_F(MenuBarTest, ASecondEscapeGivesTheKeyboardBack)
+TEST_F(MenuBarTest, EscapeGivesTheKeyboardBack)
 {
-    openAndEscape(QStringLiteral("MenuBarTest.escape"));
+    altAlone(QStringLiteral("MenuBarTest.escape"));
     ASSERT_TRUE(game().key(QStringLiteral("Escape")));
     ASSERT_TRUE(game().expect(focus(QStringLiteral("Memo1"))));
     EXPECT_TRUE(highlightShown(false, QStringLiteral("MenuBarTest.escape2")));
@@ -67,7 +66,7 @@ TEST_F(MenuBarTest, ASecondEscapeGivesTheKeyboardBack)
 // The click lands on the status bar, which takes no focus itself.
 TEST_F(MenuBarTest, AClickIntoTheWindowGivesTheKeyboardBack)
 {
-    openAndEscape(QStringLiteral("MenuBarTest.click"));
+    altAlone(QStringLiteral("MenuBarTest.click"));
     const QImage window = game().mainWindowImage(QStringLiteral("MenuBarTest.click"));
     ASSERT_FALSE(window.isNull());
     ASSERT_TRUE(game().click(QPoint(window.width() / 2, window.height() - 6)));

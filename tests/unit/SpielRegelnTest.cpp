@@ -148,17 +148,34 @@ TEST_F(Spiel, UmlautsMatchTheirCapitalAndSharpSMatchesOnlyItself)
     EXPECT_EQ(fenster.wort, u"Ü----"_s);
 }
 
-// Space, hyphen, Backspace, Enter and Escape are dropped; digits and punctuation are guesses.
-TEST_F(Spiel, FiveKeysAreDroppedEverythingElseIsAGuess)
+// Space, hyphen and every control character (Backspace, Enter, Escape, and what Ctrl with a
+// letter types) are dropped wherever they are typed; digits and punctuation are guesses.
+TEST_F(Spiel, SpaceHyphenAndControlCharactersAreNoGuessEverythingElseIs)
 {
     starte({u"A1\vZahl"_s});
-    for (const QChar c : {QChar(u' '), QChar(u'-'), QChar(u'\b'), QChar(u'\r'), QChar(0x1B)})
-        regeln.Edit1KeyPress(TTastenQuelle::Wortanzeige, c);
-    EXPECT_THAT(fenster.log, IsEmpty());
+    const char16_t keinRateversuch[] = {u' ', u'-', u'\b', u'\r', 0x1B, 0x13 /* Ctrl+S */, 0x02, u'\t',
+                                         u'\n', 0x11, 0x00, 0x7F};
+    for (const auto quelle : {TTastenQuelle::Wortanzeige, TTastenQuelle::Hinweisbereich, TTastenQuelle::Schalter}) {
+        for (const char16_t c : keinRateversuch)
+            regeln.Edit1KeyPress(quelle, QChar(c));
+    }
+    EXPECT_THAT(fenster.log, IsEmpty()) << "no cue, no points, no status, not even a focus change";
     tippe(u"1"_s);
     EXPECT_EQ(fenster.wort, u"-1"_s);
     tippe(u"!"_s);
     EXPECT_EQ(fenster.status[2], u"\"!\" war falsch"_s);
+}
+
+// Caps Lock on the ß key types the capital sharp s: the same letter as the ß of the word.
+TEST_F(Spiel, CapitalSharpSIsJudgedAsSharpS)
+{
+    starte({u"Straße\vWeg"_s});
+    tippe(u"ẞ"_s);
+    EXPECT_EQ(fenster.wort, u"----ß-"_s);
+    EXPECT_EQ(fenster.status[2], u"\"ß\" war richtig"_s);
+    EXPECT_EQ(regeln.Punkte(), 5);
+    tippe(u"ßẞ"_s);
+    EXPECT_EQ(regeln.Punkte(), 5) << "an uncovered letter costs nothing, in either form";
 }
 
 TEST_F(Spiel, WithoutAGameEveryCharacterIsDroppedOnEveryControl)
@@ -226,13 +243,33 @@ TEST_F(Spiel, HyphensShowFromTheStartAndNeedNoGuess)
     EXPECT_FALSE(fenster.eingabe);
 }
 
-TEST_F(Spiel, WordWithASpaceCannotBeSolvedByTyping)
+// Characters that are never a guess show as they are from the start, as the hyphen does, so a word
+// with a space is solved by its letters alone.
+TEST_F(Spiel, CharactersThatAreNeverAGuessShowFromTheStart)
 {
-    starte({u"A B\vTest"_s});
-    tippe(u"ab "_s);
-    EXPECT_EQ(fenster.wort, u"A-B"_s);
-    EXPECT_TRUE(fenster.eingabe);
-    EXPECT_FALSE(fenster.log.contains(u"cue Fertig.wav"_s));
+    const std::pair<QString, QString> faelle[] = {
+        {u"Neue Welt"_s, u"---- ----"_s},
+        {u"A-B"_s, u"---"_s},
+        {u"A\tB"_s, u"-\t-"_s},
+        {u"Tag\x01"_s, u"---\x01"_s},
+    };
+    for (const auto &[wort, angezeigt] : faelle) {
+        SCOPED_TRACE(wort.toStdString());
+        fenster.antworten = {TAntwort::Ja}; // to end the game before
+        starte({wort + u"\vTest"_s});
+        EXPECT_EQ(fenster.wort, angezeigt);
+    }
+}
+
+TEST_F(Spiel, WordWithASpaceIsSolvedByItsLetters)
+{
+    starte({u"Neue Welt\vZwei Wörter"_s});
+    fenster.antworten = {TAntwort::Nein};
+    tippe(u"neuwlt"_s);
+    EXPECT_EQ(fenster.wort, u"NEUE WELT"_s);
+    EXPECT_TRUE(fenster.log.contains(u"cue Fertig.wav"_s));
+    EXPECT_EQ(regeln.Punkte(), 40);
+    EXPECT_FALSE(fenster.eingabe) << "the game ended on the answer No";
 }
 
 // An entry without a word part: the first guess is wrong, and then the empty word counts as solved.
@@ -274,27 +311,49 @@ TEST_F(Spiel, GiveUpAddsTwoShowsTheWholeWordAndEndsSilently)
                 ElementsAre(u"Du hast aufgegeben."_s, kHinweisNeu, u"Obst"_s, u"Das Wort besteht aus 6 Zeichen."_s));
 }
 
+// With one entry every draw is word 1, skipped or solved, without asking the random generator.
 TEST_F(Spiel, WithOneEntryEveryDrawIsWordOneWithoutRandom)
 {
     starte({u"Ein\vWort"_s}, {});
     for (int i = 0; i < 3; ++i)
         regeln.MenuAktWeiterClick();
+    fenster.antworten = {TAntwort::Ja};
+    tippe(u"ein"_s);
     EXPECT_EQ(regeln.WortNr(), 1);
+    EXPECT_EQ(fenster.wort, u"---"_s) << "the same word again, covered";
+    EXPECT_EQ(fenster.status[0], u"Wort: 5"_s);
     EXPECT_EQ(zufallAufrufe, 0);
 }
 
-// The draw avoids the word before the current one: the second word may repeat the first, the
-// third never does.
-TEST_F(Spiel, DrawAvoidsTheWordFromTwoDrawsBack)
+// The draw never gives the word just shown: on two words, skipped or solved, the words alternate,
+// though the generator offers each one twice in a row.
+TEST_F(Spiel, DrawAvoidsTheWordJustShown)
 {
-    starte({u"Eins\va"_s, u"Zwei\vb"_s, u"Drei\vc"_s}, {0});
-    zufall = {0};
-    regeln.MenuAktWeiterClick();
-    EXPECT_EQ(regeln.WortNr(), 1) << "second draw may repeat the first";
-    zufall = {0, 0, 2};
-    regeln.MenuAktWeiterClick();
-    EXPECT_EQ(regeln.WortNr(), 3);
-    EXPECT_EQ(zufallAufrufe, 5);
+    std::deque<int> zuege;
+    for (int i = 0; i < 20; ++i)
+        zuege.insert(zuege.end(), {0, 0, 1, 1});
+    starte({u"Ab\va"_s, u"Ba\vb"_s}, zuege);
+    QList<int> folge{regeln.WortNr()};
+    for (int i = 0; i < 8; ++i) {
+        if (i % 2 == 0) {
+            regeln.MenuAktWeiterClick();
+        } else {
+            fenster.antworten = {TAntwort::Ja};
+            tippe(u"ab"_s);
+        }
+        folge.append(regeln.WortNr());
+    }
+    EXPECT_EQ(folge, (QList<int>{1, 2, 1, 2, 1, 2, 1, 2, 1}));
+}
+
+// The first draw of a new game avoids nothing, also not the last word of the game before.
+TEST_F(Spiel, FirstDrawOfANewGameAvoidsNothing)
+{
+    starte({u"Ab\va"_s, u"Ba\vb"_s}, {0});
+    fenster.antworten = {TAntwort::Ja};
+    starte({u"Ab\va"_s, u"Ba\vb"_s}, {0});
+    EXPECT_EQ(regeln.WortNr(), 1);
+    EXPECT_EQ(zufallAufrufe, 2);
 }
 
 TEST_F(Spiel, NewGameWhilePlayingAnsweredNoChangesNothing)

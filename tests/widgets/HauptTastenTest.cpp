@@ -7,9 +7,12 @@
 #include "MessageBoxes.h"
 
 #include <QDir>
+#include <QDropEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QInputMethodEvent>
 #include <QListWidget>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStatusBar>
@@ -181,6 +184,54 @@ TEST_F(HauptTastatur, TypedCharactersAreGuessesAndTheAccessKeyOnAButtonIsNot)
     druecke(memo1, {"AltGr+q", Qt::Key_At, Qt::GroupSwitchModifier, u"@"_s});
     EXPECT_EQ(panel(2), "\"@\" war falsch");
     EXPECT_EQ(panel(1), "Punkte: -5");
+}
+
+// What an input method commits (a dead key and a letter: "´" then "e" gives "é") is typed like a
+// key's character and judged; it never enters the word display or the hint area. Text that the
+// input method only proposes changes nothing.
+TEST_F(HauptTastatur, AnInputMethodsTextIsJudgedAndEntersNoTextArea)
+{
+    struct Fall {
+        QWidget *ziel;
+        QString text;
+        std::string punkte;
+        std::string status;
+    };
+    const Fall faelle[] = {
+        {edit1, u"é"_s, "Punkte: -5", "\"É\" war falsch"},
+        {memo1, u"â"_s, "Punkte: -10", "\"Â\" war falsch"},
+        {memo1, u"a"_s, "Punkte: -5", "\"A\" war richtig"},
+    };
+    for (const Fall &fall : faelle) {
+        SCOPED_TRACE(fall.text.toStdString());
+        const std::string hinweis = memo1->toPlainText().toStdString();
+        fall.ziel->setFocus();
+        QInputMethodEvent vorschlag(fall.text, {});
+        QApplication::sendEvent(fall.ziel, &vorschlag);
+        QInputMethodEvent eingabe;
+        eingabe.setCommitString(fall.text);
+        QApplication::sendEvent(fall.ziel, &eingabe);
+        EXPECT_EQ(panel(1), fall.punkte);
+        EXPECT_EQ(panel(2), fall.status);
+        EXPECT_EQ(memo1->toPlainText().toStdString(), hinweis);
+    }
+    EXPECT_EQ(edit1->text().toStdString(), "-A--");
+}
+
+// Text dragged from elsewhere and dropped onto the hint area changes nothing. (The word display
+// takes no drops at all: the platform never offers it one.)
+TEST_F(HauptTastatur, NoTextIsDroppedIntoTheHintArea)
+{
+    const auto vorher = stand();
+    QMimeData text;
+    text.setText(u"Hallo"_s);
+    QWidget *ziel = memo1->viewport();
+    const QPoint punkt = ziel->rect().center();
+    QDragEnterEvent hinein(punkt, Qt::CopyAction | Qt::MoveAction, &text, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(ziel, &hinein);
+    QDropEvent ablegen(QPointF(punkt), Qt::CopyAction | Qt::MoveAction, &text, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(ziel, &ablegen);
+    EXPECT_EQ(stand(), vorher);
 }
 
 } // namespace

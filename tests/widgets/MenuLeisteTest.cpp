@@ -1,5 +1,5 @@
-// The menu bar after a menu was closed with Escape: it shows that it holds the keyboard (its item
-// highlighted), and a second Escape or a click into the window gives the keyboard back to the game.
+// The menu bar and the keyboard: the Escape that closes a menu gives the keyboard back to the game;
+// after Alt alone the bar shows that it holds the keyboard until Escape or a click.
 #include "Haupt.h"
 
 #include "MessageBoxes.h"
@@ -42,6 +42,16 @@ protected:
         ASSERT_EQ(QApplication::activePopupWidget(), nullptr);
     }
 
+    // Whether the hint area has the keyboard again once the menu has gone. The offscreen platform
+    // leaves no window active when a popup closes; the window is made active again, as a desktop
+    // does, and then gives the keyboard to the control that holds its focus.
+    bool tastaturBeiMemo1() const
+    {
+        QCoreApplication::processEvents();
+        QApplication::setActiveWindow(form.get());
+        return QTest::qWaitFor([this] { return QApplication::focusWidget() == memo1; });
+    }
+
     // How many pixels of the first menu item are drawn in the highlight colour.
     int markiertePixel() const
     {
@@ -65,17 +75,46 @@ protected:
     QPlainTextEdit *memo1 = nullptr;
 };
 
-TEST_F(MenuLeiste, AfterEscapeTheMenuBarShowsThatItHoldsTheKeyboard)
+// The Escape that closes a menu gives the keyboard back at once: no second Escape is needed.
+TEST_F(MenuLeiste, TheEscapeThatClosesAMenuGivesTheKeyboardBack)
 {
-    EXPECT_EQ(markiertePixel(), 0) << "nothing highlighted before";
     menuOeffnenUndSchliessen();
-    EXPECT_EQ(QApplication::focusWidget(), form->menuBar());
-    EXPECT_GT(markiertePixel(), 0) << "the item that holds the keyboard is highlighted";
+    EXPECT_TRUE(tastaturBeiMemo1());
+    EXPECT_FALSE(form->menuBar()->hasFocus());
+    EXPECT_EQ(markiertePixel(), 0);
 }
 
-TEST_F(MenuLeiste, ASecondEscapeGivesTheKeyboardBack)
+// Also when the arrow keys went on from menu to menu before, and also for a menu opened by mouse.
+TEST_F(MenuLeiste, TheKeyboardComesBackFromEveryMenu)
 {
-    menuOeffnenUndSchliessen();
+    QTest::keyClick(memo1, Qt::Key_S, Qt::AltModifier);
+    const QWidget *spiel = QApplication::activePopupWidget();
+    ASSERT_NE(spiel, nullptr);
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Right);
+    QCoreApplication::processEvents();
+    auto *aktionen = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    ASSERT_NE(aktionen, nullptr) << "the arrow key opens the next menu";
+    EXPECT_NE(aktionen, spiel);
+    QTest::keyClick(aktionen, Qt::Key_Escape);
+    EXPECT_TRUE(tastaturBeiMemo1());
+
+    QMenuBar *leiste = form->menuBar();
+    QTest::mouseClick(leiste, Qt::LeftButton, Qt::NoModifier, leiste->actionGeometry(leiste->actions().at(2)).center());
+    auto *ansicht = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    ASSERT_NE(ansicht, nullptr) << "the click opens the menu";
+    QTest::keyClick(ansicht, Qt::Key_Escape);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_TRUE(tastaturBeiMemo1());
+}
+
+// Alt alone gives the menu bar the keyboard, as the classic menu bar does: it shows so (its item
+// highlighted), and Escape or a click into the window gives the keyboard back to the game.
+TEST_F(MenuLeiste, AfterAltTheMenuBarShowsThatItHoldsTheKeyboard)
+{
+    EXPECT_EQ(markiertePixel(), 0) << "nothing highlighted before";
+    QTest::keyClick(memo1, Qt::Key_Alt);
+    ASSERT_EQ(QApplication::focusWidget(), form->menuBar());
+    EXPECT_GT(markiertePixel(), 0) << "the item that holds the keyboard is highlighted";
     QTest::keyClick(form->menuBar(), Qt::Key_Escape);
     EXPECT_EQ(QApplication::focusWidget(), memo1);
     EXPECT_EQ(markiertePixel(), 0);
@@ -84,7 +123,8 @@ TEST_F(MenuLeiste, ASecondEscapeGivesTheKeyboardBack)
 // Also a click on a part of the window that takes no focus itself (a status panel).
 TEST_F(MenuLeiste, AClickIntoTheWindowGivesTheKeyboardBack)
 {
-    menuOeffnenUndSchliessen();
+    QTest::keyClick(memo1, Qt::Key_Alt);
+    ASSERT_EQ(QApplication::focusWidget(), form->menuBar());
     QLabel *panel = form->statusBar()->findChildren<QLabel *>().constFirst();
     QTest::mouseClick(panel, Qt::LeftButton);
     EXPECT_EQ(QApplication::focusWidget(), memo1);
