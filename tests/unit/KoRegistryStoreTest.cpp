@@ -24,14 +24,18 @@ constexpr RequestName kRequests[] = {
 
 class KoRegistryStore : public testing::Test {
 protected:
-    // Puts a bad value under `bad`'s name and a request under each other name, reads the key once,
-    // and checks that the other requests came out and the key is gone. `plantBad` gives a
-    // description of what it planted, or nothing when it could not plant it here.
-    void expectReadPast(const RequestName &bad, const std::function<std::optional<std::string>()> &plantBad)
+    // In a fresh store, puts a bad value under `bad`'s name and a request under each other name,
+    // reads the key once, and checks that the other requests came out and the key is gone.
+    // `plantBad` plants in `root` and gives a description of what it planted, or nothing when it
+    // could not plant it here.
+    static void expectReadPast(const RequestName &bad,
+                               const std::function<std::optional<std::string>(const storetest::StoreRoot &)> &plantBad)
     {
+        const storetest::StoreRoot root;
+        const platform::UserStore store = root.store();
         const auto key = store.openKey(Schluessel, true);
         ASSERT_NE(key, nullptr);
-        const std::optional<std::string> what = plantBad();
+        const std::optional<std::string> what = plantBad(root);
         if (!what)
             return;
         SCOPED_TRACE(*what + " as " + std::string(bad.name.begin(), bad.name.end()));
@@ -51,20 +55,17 @@ protected:
         EXPECT_EQ(store.openKey(Schluessel, false), nullptr) << "the key is left behind";
         // Whatever was left over would still be there for the next read.
         EXPECT_FALSE(ReadRegistrySettings(store, Schluessel, read));
-        store.deleteKey(Schluessel);
     }
-
-    storetest::StoreRoot root;
-    platform::UserStore store = root.store();
 };
 
 // Every damaged kind the backend knows, under each of the three request names.
 TEST_F(KoRegistryStore, ADamagedRequestValueIsTakenOutAndTheOthersAreRead)
 {
-    ASSERT_GT(root.damagedKinds(), 0u);
-    for (std::size_t kind = 0; kind < root.damagedKinds(); ++kind) {
+    const std::size_t kinds = storetest::StoreRoot().damagedKinds();
+    ASSERT_GT(kinds, 0u);
+    for (std::size_t kind = 0; kind < kinds; ++kind) {
         for (const RequestName &bad : kRequests) {
-            expectReadPast(bad, [&]() -> std::optional<std::string> {
+            expectReadPast(bad, [&](const storetest::StoreRoot &root) -> std::optional<std::string> {
                 const std::optional<storetest::DamagedValue> planted =
                     root.plantDamagedValue(Schluessel, kind, bad.name);
                 return planted ? std::optional(planted->what) : std::nullopt;
@@ -77,8 +78,8 @@ TEST_F(KoRegistryStore, ADamagedRequestValueIsTakenOutAndTheOthersAreRead)
 TEST_F(KoRegistryStore, ANumberInPlaceOfARequestIsTakenOutAndTheOthersAreRead)
 {
     for (const RequestName &bad : kRequests) {
-        expectReadPast(bad, [&]() -> std::optional<std::string> {
-            const auto key = store.openKey(Schluessel, false);
+        expectReadPast(bad, [&](const storetest::StoreRoot &root) -> std::optional<std::string> {
+            const auto key = root.store().openKey(Schluessel, false);
             if (!key || !key->writeInteger(bad.name, 1)) {
                 ADD_FAILURE() << "the number could not be written";
                 return std::nullopt;
