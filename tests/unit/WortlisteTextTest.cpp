@@ -20,6 +20,7 @@ namespace {
 
 using namespace Qt::Literals::StringLiterals;
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 TEST(ParseWordListText, ReadsTitleAndEntriesSkippingBlankLines)
 {
@@ -323,7 +324,7 @@ TEST_F(LexomatDat, SpeaksGermanAboutFilesItCannotUse)
     }
 }
 
-// A disk that is full: pack names the system's reason in German. The full disk is a tiny file
+// A disk that is full: pack fails, names the system's reason in German and leaves no file. The full disk is a tiny file
 // system of the test's own, mounted in a mount namespace of its own (unshare), filled before pack
 // writes; where the system lets the test make none, it is skipped.
 TEST_F(LexomatDat, AFullDiskIsNamedAsTheReason)
@@ -336,7 +337,9 @@ TEST_F(LexomatDat, AFullDiskIsNamedAsTheReason)
                   {u"--mount"_s, u"--map-root-user"_s, u"sh"_s, u"-c"_s,
                    uR"(mount -t tmpfs -o size=16k tmpfs "$1" || exit 77
                        head -c 1048576 /dev/zero > "$1/fuellt" 2>/dev/null
-                       exec "$2" pack "$3" "$1/aus.dat")"_s,
+                       "$2" pack "$3" "$1/aus.dat"; packed=$?
+                       test ! -e "$1/aus.dat" || echo "aus.dat was left behind" >&2
+                       exit $packed)"_s,
                    u"sh"_s, disk, QStringLiteral(LEXOMAT_BIN_DIR "/lexomat-dat"), list});
     ASSERT_TRUE(process.waitForFinished(30000));
     const QByteArray err = process.readAllStandardError();
@@ -346,6 +349,7 @@ TEST_F(LexomatDat, AFullDiskIsNamedAsTheReason)
     EXPECT_EQ(process.exitCode(), 1);
     EXPECT_THAT(err.toStdString(),
                 HasSubstr("aus.dat: die Datei konnte nicht geschrieben werden (kein Platz mehr auf dem Datenträger)"));
+    EXPECT_THAT(err.toStdString(), Not(HasSubstr("left behind")));
 }
 
 } // namespace
