@@ -172,14 +172,15 @@ bool ReadRegistrySettings(const platform::UserStore &AStore, std::u16string_view
     bool gefunden = false;
     for (const TWertFeld &wert : kWerte) {
         const platform::StoreResult<std::u16string> text = key->readString(wert.Name);
-        if (!text.ok()) {
-            if (text.error() == platform::StoreError::Missing)
-                continue;
-            return false;
-        }
+        if (!text.ok() && text.error() == platform::StoreError::Missing)
+            continue;
+        // A value that cannot be read as text carries no request; it is taken out like one, so
+        // that it never stands in the way of the requests after it. One that cannot be taken out
+        // is passed over.
+        const bool entnommen = key->deleteValue(wert.Name);
+        if (!text.ok() || !entnommen)
+            continue;
         ASettings.*wert.Feld = QString::fromStdU16String(text.value());
-        if (!key->deleteValue(wert.Name))
-            return false;
         gefunden = true;
     }
     if (key->valueNames().empty()) {
@@ -199,7 +200,6 @@ TWatchRegistrySettings::TWatchRegistrySettings(TAppHandle AAppHandle, const QStr
     // leftover because the thread had not run yet.
     TRegistrySettings uebrig;
     ReadRegistrySettings(FStore, FAppName, uebrig);
-    start();
 }
 
 TWatchRegistrySettings::~TWatchRegistrySettings()
@@ -217,7 +217,7 @@ void TWatchRegistrySettings::WaitFor()
     // The watcher may be waiting for this very thread to handle a request: keep handling them.
     QEventLoop schleife;
     connect(this, &QThread::finished, &schleife, &QEventLoop::quit);
-    if (!isFinished())
+    if (isRunning())
         schleife.exec(QEventLoop::ExcludeUserInputEvents);
     wait();
 }
@@ -241,16 +241,14 @@ void TWatchRegistrySettings::Warten()
         msleep(kSchlafMs);
 }
 
-// One request per poll, by precedence; the others read with it are dropped.
+// Every request read in one poll, in this order: parameters, bring to front, close. Each waits for
+// the one before it, so a close comes last and none is dropped.
 void TWatchRegistrySettings::Abgeben(const TRegistrySettings &ASettings) const
 {
-    if (!ASettings.Parameters.isEmpty()) {
+    if (!ASettings.Parameters.isEmpty())
         SendParameters(FAppHandle, ASettings.Parameters);
-    } else if (!ASettings.SetFocus.isEmpty()) {
-        if (FAppHandle.WMProgramSetFocus)
-            Senden(FAppHandle.Window, FAppHandle.WMProgramSetFocus);
-    } else if (!ASettings.Close.isEmpty()) {
-        if (FAppHandle.WMProgramClose)
-            Senden(FAppHandle.Window, FAppHandle.WMProgramClose);
-    }
+    if (!ASettings.SetFocus.isEmpty() && FAppHandle.WMProgramSetFocus)
+        Senden(FAppHandle.Window, FAppHandle.WMProgramSetFocus);
+    if (!ASettings.Close.isEmpty() && FAppHandle.WMProgramClose)
+        Senden(FAppHandle.Window, FAppHandle.WMProgramClose);
 }

@@ -60,12 +60,16 @@ bool SendParameters(const TAppHandle &AWnd, const QString &AParameters);
 bool WriteRegistrySettings(const platform::UserStore &AStore, std::u16string_view AKey,
                            const TRegistrySettings &ASettings);
 // Takes the requests out of AKey into ASettings, and the key with them once it holds nothing
-// else; true when at least one was there. A request value that is no text fails the read.
+// else; true when at least one was there. A request value that cannot be read as text (of the
+// other type, damaged, too large, a link, a FIFO) is taken out as no request, and the other
+// values are still read.
 bool ReadRegistrySettings(const platform::UserStore &AStore, std::u16string_view AKey, TRegistrySettings &ASettings);
 
 // Polls the hand-off key about every 100 ms and hands each request to the main window, waiting
-// until it has been handled. Runs from construction until Terminate; WaitFor and the destructor
-// go on handling what it hands over while they wait, so a request on the way never deadlocks.
+// until it has been handled. Construction discards what waits in the key; polling runs from
+// start() until Terminate, so requests posted in between wait in the key. WaitFor and the
+// destructor go on handling what it hands over while they wait, so a request on the way never
+// deadlocks.
 class TWatchRegistrySettings : public QThread {
 public:
     TWatchRegistrySettings(TAppHandle AAppHandle, const QString &AAppName, const platform::UserStore &AStore);

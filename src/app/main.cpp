@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QTimer>
 #include <QTranslator>
 
 #include <cstdio>
@@ -85,10 +86,13 @@ int main(int argc, char *argv[])
 {
     ProgrammFormatSettings();
 
-    // Held until the watcher has ended; a guard that cannot be set up lets the copy run unguarded.
+    // Held until the watcher has ended; a guard that cannot be set up lets the copy run unguarded,
+    // and says so where no window is needed for it.
     auto guard = std::make_unique<platform::InstanceGuard>(ProgrammTitel());
     if (guard->state() == platform::InstanceGuard::State::AlreadyRunning)
         return ZweiteKopie();
+    if (guard->state() == platform::InstanceGuard::State::Unguarded)
+        std::fprintf(stderr, "%s\n", ResConst::SOhneSperre);
 
     if (const std::optional<QString> grund = OhneAnzeige()) {
         const QString meldung = QString::asprintf(ResConst::SKeineAnzeige, qUtf8Printable(*grund), argv[0]);
@@ -121,6 +125,9 @@ int main(int argc, char *argv[])
 
     app.SymbolNachErsterAnzeige(&form1);
     form1.show();
+    // Requests wait in the key until the loop runs: showing the window may open a box (a setting
+    // that cannot be read), and a close handled inside it would close a window not yet shown whole.
+    QTimer::singleShot(0, &watcher, [&watcher] { watcher.start(); });
     const int ergebnis = TAnwendung::exec();
     watcher.Terminate();
     watcher.WaitFor();

@@ -5,6 +5,7 @@
 #include "ResConst.h"
 #include "filename.h"
 #include "regular_file.h"
+#include "system_error.h"
 
 #include <QFileInfo>
 #include <QSaveFile>
@@ -239,7 +240,12 @@ void TDaten::Save()
 
     Close();
     QSaveFile datei(FFileName);
-    if (!datei.open(QIODevice::WriteOnly) || datei.write(inhalt) != inhalt.size() || !datei.commit()) {
+    // Flushed before the commit, which would clean up after a failed flush before it returned, so
+    // that the system's reason is taken right after the call that failed.
+    FSchreibFehler = 0;
+    if (!datei.open(QIODevice::WriteOnly) || datei.write(inhalt) != inhalt.size() || !datei.flush() ||
+        !datei.commit()) {
+        FSchreibFehler = platform::lastSystemError();
         FehlerS = true;
         tPendingIoError = IoFehlerSchreiben;
         return;

@@ -59,6 +59,9 @@ public:
     // back unchanged, or a record over 255 bytes, sets the error flag and leaves the file as it
     // was. The file is replaced atomically. Raises nothing; IsError tells.
     void Save();
+    // The system's code (errno, GetLastError) for the last Save that the system refused; 0 when
+    // it did not refuse one.
+    int SchreibFehler() const { return FSchreibFehler; }
     void Close();
 
     void Add(const QString &S);
@@ -93,6 +96,7 @@ private:
     void DateiEintraegeLoeschen();
 
     bool FehlerS = false;
+    int FSchreibFehler = 0;
     // POSIX has no share modes: holding the file open keeps the lifecycle (IsOpen, Close) but
     // cannot deny other programs writing, and nothing stands in for that. An advisory lock would
     // bind only programs that ask for it.

@@ -92,7 +92,24 @@ int TSpielRegeln::NeueWortNr()
     do {
         nr = FZufall(anzahl) + 1;
     } while (nr == FWortNr);
-    return nr;
+    return WortAb(nr);
+}
+
+// An entry without a word is nothing to guess: from ANr on, the first entry with a word other than
+// the one the draw avoids; that one when it is the only word; ANr when the list has none.
+int TSpielRegeln::WortAb(int ANr) const
+{
+    const int anzahl = FDatenClass->Count();
+    int einziges = ANr;
+    for (int schritt = 0; schritt < anzahl; ++schritt) {
+        const int nr = (ANr - 1 + schritt) % anzahl + 1;
+        if (FDatenClass->DatenStr(nr - 1, true).isEmpty())
+            continue;
+        if (nr != FWortNr)
+            return nr;
+        einziges = nr;
+    }
+    return einziges;
 }
 
 void TSpielRegeln::EingabeFreigeben(bool FreiS)
@@ -160,7 +177,9 @@ void TSpielRegeln::Edit1KeyPress(TTastenQuelle ASender, QChar Key)
         return;
     if (ASender != TTastenQuelle::Wortanzeige)
         FEffekte.WortFokussieren();
-    BuchstabenAnzeigen(*K);
+    // The empty word has no letter to judge: the first key finds it complete, at no cost.
+    if (!FAktWort.isEmpty())
+        BuchstabenAnzeigen(*K);
 
     if (FAngezeigt != FAktWort)
         return;

@@ -49,6 +49,7 @@ public:
 
 private:
     void WortAnzeigen(const QString &AWort);
+    int WortAb(int ANr) const;
     QString MitNeuTaste(const char *AText) const;
 
     TSpielEffekte &FEffekte;

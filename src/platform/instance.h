@@ -15,10 +15,12 @@ public:
         Unguarded,      // the guard could not be set up; the copy runs as a first copy without it
     };
 
-    // The guard called `name`, in the user's private runtime folder ($XDG_RUNTIME_DIR); when that
-    // is unset, in a folder of the user's own under the system's temporary folder.
+    // The guard called `name`, in the user's private runtime folder ($XDG_RUNTIME_DIR) when that
+    // is the user's own and writable by nobody else; otherwise, and when no lock can be had there,
+    // in a folder of the user's own under the system's temporary folder.
     explicit InstanceGuard(std::u16string_view name);
-    // The guard called `name` in the given folder, which must already exist.
+    // The guard called `name` in the given folder, which must already exist and be private to the
+    // user.
     InstanceGuard(std::u16string_view name, std::u16string_view folder);
     ~InstanceGuard();
     InstanceGuard(const InstanceGuard &) = delete;

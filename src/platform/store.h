@@ -8,8 +8,10 @@
 // ".~" (the store's temporary files); names are case-sensitive, and a value cannot share its name
 // with a subkey of the same key. A text value holds at most 1 MiB as UTF-8; a longer one is
 // refused. Whatever else lies under a value's name (a FIFO, a device, a link, a huge file) is a
-// value that cannot be fetched: it is never waited on and never read whole. Nothing here throws;
-// failures come back as results.
+// value that cannot be fetched: it is never waited on and never read whole. Nor is a key reached
+// through a link (on POSIX a symbolic link in place of a key's folder or of a parent's): such a
+// key neither opens nor is created or deleted, so nothing is read, written or removed where the
+// link points. Nothing here throws; failures come back as results.
 #pragma once
 
 #include <cstdint>

@@ -24,4 +24,7 @@ enum class SystemError {
 
 SystemError systemErrorKind(int code);
 
+// The code of the calling thread's last failed system call, to be taken right after it fails.
+int lastSystemError();
+
 } // namespace platform

@@ -118,6 +118,9 @@ inline constexpr char SKeineAnzeige[] =
     "zum Beispiel: Xvfb :99 & DISPLAY=:99 %s";
 inline constexpr char SAnzeigeNichtGesetzt[] = "Die Umgebungsvariable DISPLAY ist nicht gesetzt";
 inline constexpr char SAnzeigeNichtErreichbar[] = "Die Anzeige \"%s\" ist nicht erreichbar";
+// On standard error when the single-instance guard cannot be set up.
+inline constexpr char SOhneSperre[] =
+    "Lexomat: Die Sperre gegen eine zweite laufende Kopie ließ sich nicht einrichten; das Programm läuft ohne sie.";
 
 // Word data files
 inline constexpr char SEAFehler[] = "E/A-Fehler %d";

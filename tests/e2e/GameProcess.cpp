@@ -245,7 +245,8 @@ testing::AssertionResult GameProcess::takeMainWindow(const QString &notThis)
     return shown;
 }
 
-testing::AssertionResult GameProcess::answerStartupBox(QString &boxWindow)
+testing::AssertionResult GameProcess::answerStartupBox(QString &boxWindow,
+                                                       const std::function<testing::AssertionResult()> &whileOpen)
 {
     if (const auto traced = expect(TraceLine::box(*m_setup.startupBox)); !traced)
         return traced;
@@ -259,6 +260,10 @@ testing::AssertionResult GameProcess::answerStartupBox(QString &boxWindow)
                                         });
     if (!boxShown)
         return boxShown;
+    if (whileOpen) {
+        if (const auto done = whileOpen(); !done)
+            return done;
+    }
     return key(QStringLiteral("Return"));
 }
 
@@ -274,6 +279,29 @@ testing::AssertionResult GameProcess::start()
             return answered;
     }
     return takeMainWindow(boxWindow);
+}
+
+testing::AssertionResult GameProcess::startWithStartupBox(StartMoment at,
+                                                          const std::function<testing::AssertionResult()> &action)
+{
+    if (!m_setup.startupBox)
+        return testing::AssertionFailure() << "startWithStartupBox() without a startup box";
+    if (const auto prepared = prepareFolder(); !prepared)
+        return prepared;
+    if (const auto launched = launch(); !launched)
+        return launched;
+    if (at == StartMoment::Launched) {
+        if (const auto done = action(); !done)
+            return done;
+    }
+    QString boxWindow;
+    if (const auto answered = answerStartupBox(boxWindow, at == StartMoment::BoxOpen ? action : nullptr); !answered)
+        return answered;
+    if (at == StartMoment::WindowPainted) {
+        if (const auto painted = expect(QStringLiteral("window\tshown")); !painted)
+            return painted;
+    }
+    return at == StartMoment::BoxAnswered || at == StartMoment::WindowPainted ? action() : testing::AssertionSuccess();
 }
 
 testing::AssertionResult GameProcess::restart()

@@ -69,6 +69,11 @@ public:
 
     // Builds the program folder, starts the program and waits until its main window has the focus.
     testing::AssertionResult start();
+    // Moments of a start with a startup box.
+    enum class StartMoment { Launched, BoxOpen, BoxAnswered, WindowPainted };
+    // Builds the program folder, starts the program, runs `action` at the moment `at` and answers
+    // the startup box; does not wait for the main window.
+    testing::AssertionResult startWithStartupBox(StartMoment at, const std::function<testing::AssertionResult()> &action);
     // Starts the program again after it has ended, with the same program and settings folders, and
     // waits for its main window (no startup box). The trace goes on; position() moves past the
     // lines of the earlier runs.
@@ -169,7 +174,8 @@ private:
     QProcessEnvironment programEnvironment() const;
     static testing::AssertionResult writeLists(const QString &folder, const std::vector<WordList> &lists);
     testing::AssertionResult launch();
-    testing::AssertionResult answerStartupBox(QString &boxWindow);
+    testing::AssertionResult answerStartupBox(QString &boxWindow,
+                                              const std::function<testing::AssertionResult()> &whileOpen = {});
     // Waits for a window of the program other than `notThis` to have the focus: the main window.
     testing::AssertionResult takeMainWindow(const QString &notThis = QString());
     ActiveWindow activeWindow() const;

@@ -15,6 +15,8 @@
 
 #include <gmock/gmock.h>
 
+#include <unistd.h>
+
 namespace {
 
 using namespace TraceLine;
@@ -94,7 +96,9 @@ class HelpTest : public E2eTest {
 protected:
     testing::AssertionResult launchWithStandIns(GameSetup setup = {})
     {
-        setup.environment = m_standIns.environment();
+        std::vector<std::pair<QString, QString>> environment = m_standIns.environment();
+        environment.insert(environment.end(), setup.environment.begin(), setup.environment.end());
+        setup.environment = std::move(environment);
         if (auto r = m_standIns.add(QStringLiteral("xdg-open")); !r)
             return r;
         return launch(std::move(setup));
@@ -280,15 +284,24 @@ TEST_F(HelpTest, UpdaterReceivesTheHandOffFile)
 // not started.
 TEST_F(HelpTest, UpdaterIsNotStartedWithoutItsFile)
 {
-    ASSERT_TRUE(launchWithStandIns());
+    // The runtime folder goes away while the program runs, and its stand-in under the temporary
+    // folder cannot be made: the temporary folder is no folder.
+    const QString noFolder = m_standIns.path(QStringLiteral("kein-ordner"));
+    {
+        QFile file(noFolder);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    GameSetup setup;
+    setup.environment = {{QStringLiteral("TMPDIR"), noFolder}};
+    ASSERT_TRUE(launchWithStandIns(std::move(setup)));
     ASSERT_TRUE(putUpdater(m_standIns.path(QStringLiteral("kopie.cfg"))));
-    // The runtime folder goes away while the program runs.
     ASSERT_TRUE(QDir(m_standIns.runtime()).removeRecursively());
 
     ASSERT_TRUE(click(shownMenu(true, false), QStringLiteral("a")));
     ASSERT_TRUE(game().expect(box(QStringLiteral("Es ist ein Fehler beim Aktualisieren aufgetreten!\n"
-                                                 "Die Datei \"%1/Lexomat.cfg\" konnte nicht gespeichert werden.")
-                                      .arg(m_standIns.runtime()))));
+                                                 "Die Datei \"%1/lexomat-%2/Lexomat.cfg\" konnte nicht gespeichert werden.")
+                                      .arg(noFolder)
+                                      .arg(::geteuid()))));
     ASSERT_TRUE(game().waitForBox());
     ASSERT_TRUE(game().key(QStringLiteral("Return")));
     ASSERT_TRUE(game().waitForMainWindow());

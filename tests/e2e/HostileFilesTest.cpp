@@ -2,9 +2,14 @@
 // use, and goes on with what it has.
 #include "E2eTest.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <gmock/gmock.h>
+
+#include <cstdio>
+#include <sys/stat.h>
 
 namespace {
 
@@ -39,6 +44,24 @@ TEST_F(HostileFilesTest, AFifoInPlaceOfASettingIsReportedAndReplaced)
     EXPECT_TRUE(stored.value(QStringLiteral("FontName")).startsWith("REG_SZ\n"));
     EXPECT_THAT(linesStartingWith(game().trace(), QStringLiteral("box\t")),
                 ElementsAre(TraceLine::box(QStringLiteral("Fehler beim Holen der Daten für 'FontName'"))));
+}
+
+// A FIFO in place of a request in the hand-off key is taken out as no request: it is never waited
+// on, and a close posted beside it still ends the game.
+TEST_F(HostileFilesTest, AFifoInPlaceOfARequestDoesNotBlockTheCloseBesideIt)
+{
+    ASSERT_TRUE(launch({{oneWordList(QStringLiteral("Haus"), QStringLiteral("Darin wohnt man"))}}));
+    // Made beside the key and moved in, as the game removes an empty key the moment it sees it.
+    const QByteArray fifo = QFile::encodeName(game().handOffFolder() + QStringLiteral("-fifo"));
+    const QByteArray request = QFile::encodeName(game().handOffFolder() + QStringLiteral("/ProgramParameters"));
+    ASSERT_EQ(::mkfifo(fifo.constData(), 0600), 0);
+    bool placed = false;
+    for (int attempt = 0; attempt < 20 && !placed; ++attempt)
+        placed = QDir().mkpath(game().handOffFolder()) && ::rename(fifo.constData(), request.constData()) == 0;
+    ASSERT_TRUE(placed);
+    ASSERT_TRUE(game().postRequest(QStringLiteral("ProgramClose")));
+    EXPECT_TRUE(game().expectCleanExit());
+    EXPECT_FALSE(QFileInfo::exists(game().handOffFolder()));
 }
 
 } // namespace

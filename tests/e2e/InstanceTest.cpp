@@ -4,13 +4,17 @@
 #include "E2eTest.h"
 #include "instance.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QThread>
 
 #include <gmock/gmock.h>
 
 #include <memory>
+#include <signal.h>
 #include <vector>
 
 namespace {
@@ -198,6 +202,41 @@ TEST_F(InstanceTest, CloseRequestWhileABoxIsOpen)
     EXPECT_TRUE(game().expectCleanExit());
 }
 
+// A close posted right after a second start asked the game to come forward is not lost: both
+// requests are handled, the close last. The game is stopped meanwhile, so that it finds both in
+// one look into the key.
+TEST_F(InstanceTest, CloseRightAfterASecondStartEndsTheGame)
+{
+    ASSERT_TRUE(launch(oneList()));
+    ASSERT_EQ(::kill(pid_t(game().pid()), SIGSTOP), 0);
+    const bool posted = game().runAnotherCopy() && game().postRequest(QStringLiteral("ProgramClose"));
+    ::kill(pid_t(game().pid()), SIGCONT);
+    ASSERT_TRUE(posted);
+    EXPECT_TRUE(game().expectCleanExit());
+    EXPECT_TRUE(game().waitUntilHandOffKeyGone());
+}
+
+// Where no guard can be set up (no usable runtime folder, no folder of its own under the temporary
+// folder), the game runs all the same and says so in one line on standard error, without a box.
+TEST_F(InstanceTest, WithoutAGuardTheGameRunsAndSaysSo)
+{
+    GameSetup setup = oneList();
+    const QString file = QDir(QDir::tempPath()).filePath(QStringLiteral("lexomat-e2e-kein-ordner-%1").arg(QCoreApplication::applicationPid()));
+    {
+        QFile blocker(file);
+        ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    }
+    setup.environment = {{QStringLiteral("XDG_RUNTIME_DIR"), file}, {QStringLiteral("TMPDIR"), file}};
+    const testing::AssertionResult launched = launch(setup);
+    QFile::remove(file);
+    ASSERT_TRUE(launched);
+    EXPECT_THAT(game().output().split(u'\n'),
+                testing::Contains(QStringLiteral("Lexomat: Die Sperre gegen eine zweite laufende Kopie ließ sich nicht "
+                                                 "einrichten; das Programm läuft ohne sie.")));
+    EXPECT_TRUE(game().close());
+    EXPECT_THAT(linesStartingWith(game().trace(), QStringLiteral("box\t")), testing::IsEmpty());
+}
+
 // Requests left in the key before the start are dropped unseen: the game neither closes nor asks,
 // and later requests work.
 TEST_F(InstanceTest, RequestsFromBeforeTheStartAreDropped)
@@ -249,8 +288,8 @@ TEST_F(InstanceTest, TwentyStartsAtOnceLeaveOneCopy)
             .has_value();
     }));
 
-    // The copies that found the window asked it to come forward. The watcher takes one request per
-    // poll and drops the others read with it, a close request among them: the close goes alone.
+    // The copies that found the window asked it to come forward; the close follows once those
+    // requests are taken.
     ASSERT_TRUE(game().waitUntilHandOffKeyGone());
     ASSERT_TRUE(game().postRequest(QStringLiteral("ProgramClose")));
     EXPECT_TRUE(running->waitForFinished(ExpectationTimeoutMs));

@@ -1,6 +1,6 @@
 // The text parser of `lexomat-dat pack`: whatever the text holds, parsing neither crashes nor trips a
-// sanitizer; a refusal names its line; a list it accepts packs into a data file that reads back as
-// the same list and unpacks to a text that parses to it again.
+// sanitizer; a refusal names its line; every entry it accepts has a word; a list it accepts packs
+// into a data file that reads back as the same list and unpacks to a text that parses to it again.
 #include "DatenC.h"
 #include "FuzzCheck.h"
 #include "WortlisteText.h"
@@ -16,6 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         return 0;
     }
     FUZZ_REQUIRE(!liste.value.title.trimmed().isEmpty());
+    for (const QString &eintrag : liste.value.entries)
+        FUZZ_REQUIRE(!eintrag.startsWith(TDaten::Trenner)); // no entry without a word
 
     const QString datei = fuzz::scratchPath(QStringLiteral("liste.dat"));
     TDaten gepackt(datei, false);

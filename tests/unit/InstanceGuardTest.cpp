@@ -6,9 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -104,16 +107,122 @@ TEST_F(InstanceGuardTest, KilledHolderFreesTheGuard)
     EXPECT_EQ(platform::InstanceGuard(kName, u16(m_folder)).state(), State::First);
 }
 
-// A runtime folder that cannot hold the guard lets the copy run as a first copy without one.
-TEST_F(InstanceGuardTest, UnusableRuntimeFolderRunsUnguarded)
+// A process that holds the guard's lock file at `path` with a flock until it is killed, as
+// another user's program could in a folder where anybody may write.
+pid_t holdLock(const fs::path &path)
+{
+    int ready[2];
+    if (::pipe(ready) != 0)
+        return -1;
+    const pid_t holder = ::fork();
+    if (holder == 0) {
+        const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+        const char held = fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0 ? '1' : '0';
+        (void)!::write(ready[1], &held, 1);
+        ::pause();
+        ::_exit(0);
+    }
+    ::close(ready[1]);
+    char held = 0;
+    const bool ok = ::read(ready[0], &held, 1) == 1 && held == '1';
+    ::close(ready[0]);
+    return ok ? holder : -1;
+}
+
+// A runtime folder that is not private to the user (missing, a file, a link, writable by others,
+// another user's), or in which no lock file of the user's own can be had (a folder or a link under
+// its name, another user's file), is passed over for the user's own folder under the temporary
+// folder. So a lock that someone else holds in a folder open to all never ends a start.
+TEST_F(InstanceGuardTest, AnUnusableRuntimeFolderGivesWayToTheOwnFolder)
+{
+    const fs::path temp = m_folder / "tmp";
+    fs::create_directory(temp);
+    const ScopedEnv tmpdir("TMPDIR", temp.string());
+    const fs::path own = temp / ("lexomat-" + std::to_string(::geteuid()));
+    const fs::path file = m_folder / "a-file";
+    { std::FILE *f = std::fopen(file.c_str(), "w"); ASSERT_NE(f, nullptr); std::fclose(f); }
+    const fs::path lockName = "Lexomat V1.01.lock";
+
+    // Each case makes its runtime folder in `folder` and gives back the folder to name in
+    // XDG_RUNTIME_DIR; a holder of a lock there is ended after the case.
+    pid_t holder = -1;
+    const struct {
+        const char *label;
+        bool onlyAsSuperUser;
+        std::function<fs::path(const fs::path &folder)> make;
+    } cases[] = {
+        {"missing", false, [](const fs::path &folder) { return folder / "missing"; }},
+        {"a_file", false, [&](const fs::path &) { return file; }},
+        {"a_link_to_a_private_folder", false,
+         [](const fs::path &folder) {
+             fs::create_directory(folder / "real");
+             fs::create_directory_symlink(folder / "real", folder / "link");
+             return folder / "link";
+         }},
+        {"writable_by_others_and_the_lock_held", false,
+         [&](const fs::path &folder) {
+             fs::create_directory(folder / "shared");
+             ::chmod((folder / "shared").c_str(), 01777);
+             holder = holdLock(folder / "shared" / lockName);
+             EXPECT_GT(holder, 0) << "the lock could not be held";
+             return folder / "shared";
+         }},
+        {"the_lock_path_a_folder", false,
+         [&](const fs::path &folder) {
+             fs::create_directories(folder / "private" / lockName);
+             return folder / "private";
+         }},
+        {"the_lock_path_a_link", false,
+         [&](const fs::path &folder) {
+             fs::create_directory(folder / "private");
+             fs::create_symlink(file, folder / "private" / lockName);
+             return folder / "private";
+         }},
+        {"another_users_folder", true,
+         [](const fs::path &folder) {
+             fs::create_directory(folder / "stranger");
+             EXPECT_EQ(::chown((folder / "stranger").c_str(), 65534, 65534), 0);
+             return folder / "stranger";
+         }},
+        {"another_users_lock_file", true,
+         [&](const fs::path &folder) {
+             fs::create_directory(folder / "private");
+             holder = holdLock(folder / "private" / lockName);
+             EXPECT_EQ(::chown((folder / "private" / lockName).c_str(), 65534, 65534), 0);
+             return folder / "private";
+         }},
+    };
+    for (const auto &c : cases) {
+        if (c.onlyAsSuperUser && ::geteuid() != 0)
+            continue;
+        SCOPED_TRACE(c.label);
+        const fs::path folder = m_folder / c.label;
+        fs::create_directory(folder);
+        ::chmod(folder.c_str(), 0700);
+        fs::remove_all(own);
+        const ScopedEnv runtime("XDG_RUNTIME_DIR", c.make(folder).string());
+        {
+            const platform::InstanceGuard guard(kName);
+            EXPECT_EQ(guard.state(), State::First);
+            EXPECT_TRUE(fs::is_regular_file(own / lockName));
+            EXPECT_EQ(stateInChild(true), State::AlreadyRunning);
+        }
+        if (holder > 0) {
+            ::kill(holder, SIGKILL);
+            ::waitpid(holder, nullptr, 0);
+            holder = -1;
+        }
+    }
+}
+
+// With neither a usable runtime folder nor a folder of our own, the copy runs without a guard.
+TEST_F(InstanceGuardTest, NoUsableFolderRunsUnguarded)
 {
     const fs::path file = m_folder / "a-file";
     { std::FILE *f = std::fopen(file.c_str(), "w"); ASSERT_NE(f, nullptr); std::fclose(f); }
-    for (const fs::path &runtime : {m_folder / "missing", file}) {
-        SCOPED_TRACE(runtime.string());
-        const ScopedEnv env("XDG_RUNTIME_DIR", runtime.string());
-        EXPECT_EQ(platform::InstanceGuard(kName).state(), State::Unguarded);
-    }
+    const ScopedEnv runtime("XDG_RUNTIME_DIR", (m_folder / "missing").string());
+    const ScopedEnv temp("TMPDIR", file.string());
+    EXPECT_EQ(platform::InstanceGuard(kName).state(), State::Unguarded);
 }
 
 // Without XDG_RUNTIME_DIR the guard lives in a private folder of our own under TMPDIR, and only

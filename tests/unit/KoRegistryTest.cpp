@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QObject>
 #include <QTemporaryDir>
 
@@ -160,18 +161,24 @@ TEST_F(HandOffStoreTest, OtherValueKeepsTheKey)
     EXPECT_EQ(valueFile(QStringLiteral("Fremd")), QByteArray("REG_SZ\nbleibt"));
 }
 
-// A request value that is no text fails every read; what was read before it stays read.
-TEST_F(HandOffStoreTest, ValueOfTheWrongTypeFailsTheRead)
+// A hand-off key that is a link to another folder is neither read nor written: the requests and
+// the files there stay as they are.
+TEST_F(HandOffStoreTest, ALinkedKeyIsNeitherReadNorWritten)
 {
-    putValue(ProgramSetFocus, "REG_SZ\n1");
-    putValue(ProgramClose, "REG_DWORD\n1");
+    QTemporaryDir elsewhere;
+    ASSERT_TRUE(elsewhere.isValid());
+    QFile request(QDir(elsewhere.path()).filePath(QStringLiteral("ProgramClose")));
+    ASSERT_TRUE(request.open(QIODevice::WriteOnly));
+    ASSERT_EQ(request.write("REG_SZ\n1"), 8);
+    request.close();
+    ASSERT_TRUE(QFile::link(elsewhere.path(), keyFolder()));
+
     TRegistrySettings read;
     EXPECT_FALSE(ReadRegistrySettings(store(), Schluessel, read));
-    EXPECT_EQ(read.SetFocus, QStringLiteral("1"));
-    EXPECT_FALSE(ReadRegistrySettings(store(), Schluessel, read));
     EXPECT_EQ(read, TRegistrySettings{});
-    EXPECT_TRUE(keyExists());
-    EXPECT_EQ(valueFile(QStringLiteral("ProgramClose")), QByteArray("REG_DWORD\n1"));
+    EXPECT_FALSE(WriteRegistrySettings(store(), Schluessel, TRegistrySettings::rsSetFocus({})));
+    EXPECT_EQ(QDir(elsewhere.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("ProgramClose")});
+    EXPECT_TRUE(QFileInfo(keyFolder()).isSymLink());
 }
 
 // A store that cannot take the request makes the write fail.

@@ -296,17 +296,26 @@ TEST_F(ShellTest, ExecuteFileStartsAProgramDetached)
     EXPECT_FALSE(readRaw(path("log.txt"))) << "a program went to the opener";
 }
 
-// The temporary folder: the runtime folder when there is one, else a private folder of our own
-// under the system's temporary folder; always with one trailing separator.
+// The temporary folder: the runtime folder when it is private to the user (no other user may
+// write to it), else a private folder of our own under the system's temporary folder; always with
+// one trailing separator.
 TEST_F(ShellTest, GetTempDirIsTheUsersPrivateFolder)
 {
     const std::string own = "/lexomat-" + std::to_string(::geteuid());
     const std::string temp = path("tmp");
     fs::create_directory(temp);
     const EnvOverride tmpdir("TMPDIR", temp);
+    const std::string runtime = path("run");
+    fs::create_directory(runtime);
+    ::chmod(runtime.c_str(), 0700);
+    const std::string shared = path("geteilt");
+    fs::create_directory(shared);
+    ::chmod(shared.c_str(), 01777);
     const std::pair<std::optional<std::string>, std::string> cases[] = {
-        {"/run/user/4711", "/run/user/4711/"},
-        {"/run/user/4711//", "/run/user/4711/"},
+        {runtime, runtime + '/'},
+        {runtime + "//", runtime + '/'},
+        {path("fehlt"), temp + own + '/'},
+        {shared, temp + own + '/'},
         {"laufzeit", temp + own + '/'},
         {"", temp + own + '/'},
         {std::nullopt, temp + own + '/'},

@@ -272,16 +272,42 @@ TEST_F(Spiel, WordWithASpaceIsSolvedByItsLetters)
     EXPECT_FALSE(fenster.eingabe) << "the game ended on the answer No";
 }
 
-// An entry without a word part: the first guess is wrong, and then the empty word counts as solved.
-TEST_F(Spiel, EmptyWordIsSolvedByTheFirstWrongGuess)
+// An entry without a word part, in a list of nothing else: the first key judges nothing and costs
+// nothing, and the empty word counts as solved.
+TEST_F(Spiel, EmptyWordIsSolvedByTheFirstKeyAtNoCost)
 {
     starte({u"nur ein Hinweis"_s});
     EXPECT_THAT(fenster.hinweis, ElementsAre(u"nur ein Hinweis"_s, u"Das Wort besteht aus 0 Zeichen."_s));
     fenster.antworten = {TAntwort::Nein};
     tippe(u"q"_s);
-    EXPECT_EQ(regeln.Punkte(), -5);
+    EXPECT_EQ(regeln.Punkte(), 0);
+    EXPECT_FALSE(fenster.log.contains(u"cue Falsch.wav"_s));
     EXPECT_TRUE(fenster.log.contains(u"cue Fertig.wav"_s));
     EXPECT_FALSE(fenster.eingabe);
+}
+
+// Entries without a word (no separator, or nothing before it) are passed over while the list has
+// words: the draw goes on to the next entry with one, also past the end, and takes the word it
+// avoids when that is the only one.
+TEST_F(Spiel, DrawPassesEntriesWithoutAWord)
+{
+    starte({u"\vnur Hinweis"_s, u"Hund\vBellt"_s, u"ohne Trenner"_s, u"Katze\vMiaut"_s, u""_s}, {0});
+    EXPECT_EQ(regeln.WortNr(), 2);
+    zufall = {2};
+    regeln.MenuAktWeiterClick();
+    EXPECT_EQ(regeln.WortNr(), 4);
+    zufall = {4};
+    regeln.MenuAktWeiterClick();
+    EXPECT_EQ(regeln.WortNr(), 4) << "past the end to the start, then past the avoided Hund";
+
+    fenster.antworten = {TAntwort::Ja}; // the game before is given up for the new one
+    starte({u"\vX"_s, u"Hund\vBellt"_s}, {0});
+    EXPECT_EQ(regeln.WortNr(), 2);
+    for (int i = 0; i < 3; ++i) {
+        zufall = {0};
+        regeln.MenuAktWeiterClick();
+        EXPECT_EQ(regeln.WortNr(), 2) << "the only word, also where the draw avoids it";
+    }
 }
 
 TEST_F(Spiel, SkipCostsFiveSoundsShowsTheWordAndDrawsAgain)

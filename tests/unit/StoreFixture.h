@@ -34,8 +34,22 @@ public:
     const std::u16string &root() const { return m_root; }
     platform::UserStore store() const { return platform::UserStore(m_root); }
 
-    // Plants the backend's damaged values in the key (which must exist) and lists them.
-    std::vector<DamagedValue> plantDamagedValues(std::u16string_view keyPath) const;
+    // How many kinds of damaged value the backend knows.
+    std::size_t damagedKinds() const;
+    // Plants the damaged value of one kind in the key (which must exist), under `name` or, when
+    // that is empty, under the kind's own name; nullopt when it cannot be planted here.
+    std::optional<DamagedValue> plantDamagedValue(std::u16string_view keyPath, std::size_t kind,
+                                                  std::u16string_view name = {}) const;
+    // Plants every kind under its own name and lists them.
+    std::vector<DamagedValue> plantDamagedValues(std::u16string_view keyPath) const
+    {
+        std::vector<DamagedValue> values;
+        for (std::size_t kind = 0; kind < damagedKinds(); ++kind) {
+            if (std::optional<DamagedValue> value = plantDamagedValue(keyPath, kind))
+                values.push_back(std::move(*value));
+        }
+        return values;
+    }
     // True while nothing was created beside the root, that is: nothing reached outside it.
     bool nothingOutsideRoot() const;
 

@@ -41,36 +41,77 @@ StoreRoot::~StoreRoot()
     std::filesystem::remove_all(utf8(m_parent), ignored);
 }
 
-std::vector<DamagedValue> StoreRoot::plantDamagedValues(std::u16string_view keyPath) const
+namespace {
+
+// How a damaged value is put in place: its bytes written as a file, or something else there.
+enum class Plant { Bytes, Fifo, LinkToAValue, TooLarge, NoAccess };
+
+struct Planted {
+    const char16_t *name;
+    Plant how;
+    std::string_view bytes;
+    std::optional<platform::ValueType> shownType;
+    const char *what;
+};
+
+constexpr Planted kPlanted[] = {
+    {u"KeinTyp", Plant::Bytes, "Arial", std::nullopt, "raw content without a type line"},
+    {u"Leer", Plant::Bytes, "", std::nullopt, "an empty file"},
+    {u"TypOhneZeile", Plant::Bytes, "REG_SZ", std::nullopt, "a type without its line break"},
+    {u"FremderTyp", Plant::Bytes, "REG_BINARY\n\x01\x02", std::nullopt, "a type the store does not know"},
+    {u"ZahlBuchstaben", Plant::Bytes, "REG_DWORD\nabc", platform::ValueType::Integer, "REG_DWORD with letters"},
+    {u"ZahlZuGross", Plant::Bytes, "REG_DWORD\n99999999999", platform::ValueType::Integer,
+     "REG_DWORD far beyond 32 bits"},
+    {u"ZahlKnappZuGross", Plant::Bytes, "REG_DWORD\n2147483648", platform::ValueType::Integer,
+     "REG_DWORD one beyond INT32_MAX"},
+    {u"ZahlKnappZuKlein", Plant::Bytes, "REG_DWORD\n-2147483649", platform::ValueType::Integer,
+     "REG_DWORD one below INT32_MIN"},
+    {u"ZahlLeer", Plant::Bytes, "REG_DWORD\n", platform::ValueType::Integer, "REG_DWORD without a number"},
+    {u"ZahlMitRest", Plant::Bytes, "REG_DWORD\n12abc", platform::ValueType::Integer, "REG_DWORD with trailing letters"},
+    {u"TextKaputt", Plant::Bytes, "REG_SZ\nGr\xC3", platform::ValueType::String, "REG_SZ cut inside a UTF-8 sequence"},
+    {u"TextSurrogat", Plant::Bytes, "REG_SZ\n\xED\xA0\x80", platform::ValueType::String,
+     "REG_SZ with an encoded surrogate"},
+    {u"Fifo", Plant::Fifo, "", std::nullopt, "a FIFO"},
+    {u"Verknuepfung", Plant::LinkToAValue, "REG_SZ\n1", std::nullopt, "a symbolic link to a value file"},
+    {u"Riesig", Plant::TooLarge, "REG_SZ\n", std::nullopt, "a file of 2 MiB, beyond the limit"},
+    {u"Gesperrt", Plant::NoAccess, "REG_SZ\n1", std::nullopt, "a value file its owner may not read"},
+};
+
+// `path` is the value's file; a link points to `aside`, a file outside every key.
+bool plant(const Planted &p, const std::string &path, const std::string &aside)
 {
-    using platform::ValueType;
-    struct Planted {
-        const char16_t *name;
-        std::string_view bytes;
-        std::optional<ValueType> shownType;
-        const char *what;
-    };
-    static constexpr Planted planted[] = {
-        {u"KeinTyp", "Arial", std::nullopt, "raw content without a type line"},
-        {u"Leer", "", std::nullopt, "an empty file"},
-        {u"TypOhneZeile", "REG_SZ", std::nullopt, "a type without its line break"},
-        {u"FremderTyp", "REG_BINARY\n\x01\x02", std::nullopt, "a type the store does not know"},
-        {u"ZahlBuchstaben", "REG_DWORD\nabc", ValueType::Integer, "REG_DWORD with letters"},
-        {u"ZahlZuGross", "REG_DWORD\n99999999999", ValueType::Integer, "REG_DWORD far beyond 32 bits"},
-        {u"ZahlKnappZuGross", "REG_DWORD\n2147483648", ValueType::Integer, "REG_DWORD one beyond INT32_MAX"},
-        {u"ZahlKnappZuKlein", "REG_DWORD\n-2147483649", ValueType::Integer, "REG_DWORD one below INT32_MIN"},
-        {u"ZahlLeer", "REG_DWORD\n", ValueType::Integer, "REG_DWORD without a number"},
-        {u"ZahlMitRest", "REG_DWORD\n12abc", ValueType::Integer, "REG_DWORD with trailing letters"},
-        {u"TextKaputt", "REG_SZ\nGr\xC3", ValueType::String, "REG_SZ cut inside a UTF-8 sequence"},
-        {u"TextSurrogat", "REG_SZ\n\xED\xA0\x80", ValueType::String, "REG_SZ with an encoded surrogate"},
-    };
-    std::vector<DamagedValue> values;
-    const std::string folder = posix::keyFolderOf(*this, keyPath);
-    for (const Planted &p : planted) {
-        if (posix::writeRaw(folder + '/' + utf8(p.name), p.bytes))
-            values.push_back({p.name, p.shownType, p.what});
+    switch (p.how) {
+    case Plant::Bytes:
+        return posix::writeRaw(path, p.bytes);
+    case Plant::Fifo:
+        return ::mkfifo(path.c_str(), 0600) == 0;
+    case Plant::LinkToAValue:
+        return posix::writeRaw(aside, p.bytes) && ::symlink(aside.c_str(), path.c_str()) == 0;
+    case Plant::TooLarge:
+        return posix::writeRaw(path, std::string(p.bytes) + std::string(2 << 20, 'a'));
+    case Plant::NoAccess:
+        // The super-user reads it all the same.
+        return ::geteuid() != 0 && posix::writeRaw(path, p.bytes) && ::chmod(path.c_str(), 0) == 0;
     }
-    return values;
+    return false;
+}
+
+} // namespace
+
+std::size_t StoreRoot::damagedKinds() const
+{
+    return std::size(kPlanted);
+}
+
+std::optional<DamagedValue> StoreRoot::plantDamagedValue(std::u16string_view keyPath, std::size_t kind,
+                                                         std::u16string_view name) const
+{
+    const Planted &p = kPlanted[kind];
+    const std::u16string valueName = name.empty() ? std::u16string(p.name) : std::u16string(name);
+    const std::string file = posix::keyFolderOf(*this, keyPath) + '/' + utf8(valueName);
+    if (!plant(p, file, utf8(m_parent) + "/ziel-" + std::to_string(kind)))
+        return std::nullopt;
+    return DamagedValue{valueName, p.shownType, p.what};
 }
 
 bool StoreRoot::nothingOutsideRoot() const

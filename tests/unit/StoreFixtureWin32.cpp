@@ -52,37 +52,59 @@ StoreRoot::~StoreRoot()
     RegDeleteKeyW(HKEY_CURRENT_USER, wide(m_parent));
 }
 
-std::vector<DamagedValue> StoreRoot::plantDamagedValues(std::u16string_view keyPath) const
+namespace {
+
+struct Planted {
+    const char16_t *name;
+    DWORD type;
+    std::string_view bytes;
+    std::optional<platform::ValueType> shownType;
+    const char *what;
+};
+
+// A text one unit over the store's limit of 1 MiB, with its terminating NUL.
+const std::string &tooLongText()
 {
-    using platform::ValueType;
-    struct Planted {
-        const char16_t *name;
-        DWORD type;
-        std::string_view bytes;
-        std::optional<ValueType> shownType;
-        const char *what;
-    };
-    static constexpr Planted planted[] = {
-        {u"Binaer", REG_BINARY, "Arial", std::nullopt, "REG_BINARY"},
-        {u"Leer", REG_NONE, "", std::nullopt, "REG_NONE without data"},
-        {u"Mehrfach", REG_MULTI_SZ, std::string_view("A\0\0\0\0\0", 6), std::nullopt, "REG_MULTI_SZ"},
-        {u"Zahl64", REG_QWORD, std::string_view("\x01\0\0\0\0\0\0\0", 8), std::nullopt, "REG_QWORD"},
-        {u"ZahlKurz", REG_DWORD, "\x01\x02", ValueType::Integer, "REG_DWORD of two bytes"},
-        {u"ZahlLang", REG_DWORD, std::string_view("\x01\0\0\0\0\0\0\0", 8), ValueType::Integer,
-         "REG_DWORD of eight bytes"},
-        {u"ZahlLeer", REG_DWORD, "", ValueType::Integer, "REG_DWORD without data"},
-        {u"TextUngerade", REG_SZ, std::string_view("A\0B", 3), ValueType::String, "REG_SZ of an odd byte count"},
-    };
-    std::vector<DamagedValue> values;
+    static const std::string bytes = [] {
+        std::string text;
+        for (int i = 0; i < (1 << 20) + 1; ++i)
+            text += std::string("a\0", 2);
+        return text + std::string(2, '\0');
+    }();
+    return bytes;
+}
+
+const Planted kPlanted[] = {
+    {u"Binaer", REG_BINARY, "Arial", std::nullopt, "REG_BINARY"},
+    {u"Leer", REG_NONE, "", std::nullopt, "REG_NONE without data"},
+    {u"Mehrfach", REG_MULTI_SZ, std::string_view("A\0\0\0\0\0", 6), std::nullopt, "REG_MULTI_SZ"},
+    {u"Zahl64", REG_QWORD, std::string_view("\x01\0\0\0\0\0\0\0", 8), std::nullopt, "REG_QWORD"},
+    {u"ZahlKurz", REG_DWORD, "\x01\x02", platform::ValueType::Integer, "REG_DWORD of two bytes"},
+    {u"ZahlLang", REG_DWORD, std::string_view("\x01\0\0\0\0\0\0\0", 8), platform::ValueType::Integer,
+     "REG_DWORD of eight bytes"},
+    {u"ZahlLeer", REG_DWORD, "", platform::ValueType::Integer, "REG_DWORD without data"},
+    {u"TextUngerade", REG_SZ, std::string_view("A\0B", 3), platform::ValueType::String, "REG_SZ of an odd byte count"},
+    {u"TextZuLang", REG_SZ, tooLongText(), platform::ValueType::String, "REG_SZ over 1 MiB"},
+};
+
+} // namespace
+
+std::size_t StoreRoot::damagedKinds() const
+{
+    return std::size(kPlanted);
+}
+
+std::optional<DamagedValue> StoreRoot::plantDamagedValue(std::u16string_view keyPath, std::size_t kind,
+                                                         std::u16string_view name) const
+{
+    const Planted &p = kPlanted[kind];
+    const std::u16string valueName = name.empty() ? std::u16string(p.name) : std::u16string(name);
     const std::u16string path = keyPath.empty() ? m_root : m_root + u'\\' + std::u16string(keyPath);
     const platform::win32::KeyHandle key = openRaw(path);
-    for (const Planted &p : planted) {
-        const std::u16string name(p.name);
-        if (key && RegSetValueExW(key.get(), wide(name), 0, p.type, reinterpret_cast<const BYTE *>(p.bytes.data()),
-                                  static_cast<DWORD>(p.bytes.size())) == ERROR_SUCCESS)
-            values.push_back({name, p.shownType, p.what});
-    }
-    return values;
+    if (!key || RegSetValueExW(key.get(), wide(valueName), 0, p.type, reinterpret_cast<const BYTE *>(p.bytes.data()),
+                               static_cast<DWORD>(p.bytes.size())) != ERROR_SUCCESS)
+        return std::nullopt;
+    return DamagedValue{valueName, p.shownType, p.what};
 }
 
 bool StoreRoot::nothingOutsideRoot() const

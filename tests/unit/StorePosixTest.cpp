@@ -88,6 +88,47 @@ TEST_F(StorePosix, KeysAreFoldersAndValuesAreTypedFiles)
     EXPECT_THAT(entries(folderOf(root)), UnorderedElementsAre("Software"));
 }
 
+// A key is never reached through a symbolic link, whether the link stands in place of the key or
+// of a parent key: it does not open, is not created, written or deleted, and what lies where the
+// link points (a value, a stale temporary file, an empty folder) stays untouched.
+TEST_F(StorePosix, KeysAreNeverReachedThroughALink)
+{
+    const std::string elsewhere = folderOf(root) + "-anderswo";
+    const struct {
+        const char *label;
+        std::string link;           // the link's place
+        std::string targetOfKey;    // the folder the key would be reached in, behind the link
+    } cases[] = {
+        {"the_key_itself", folder, elsewhere},
+        {"a_parent_key", folderOf(root) + "/Software", elsewhere + "/Lexomat"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.label);
+        std::filesystem::remove_all(folderOf(root));
+        std::filesystem::remove_all(elsewhere);
+        ASSERT_TRUE(std::filesystem::create_directories(c.targetOfKey));
+        ASSERT_TRUE(writeRaw(c.targetOfKey + "/ProgramClose", "REG_SZ\n1"));
+        const std::string staleTemp = ".~" + std::to_string(deadPid()) + ".0";
+        ASSERT_TRUE(writeRaw(c.targetOfKey + '/' + staleTemp, "REG_SZ\n"));
+        ASSERT_TRUE(std::filesystem::create_directories(folderOf(root) + "/Software"));
+        std::filesystem::remove_all(c.link);
+        std::filesystem::create_directory_symlink(elsewhere, c.link);
+
+        EXPECT_EQ(store.openKey(kKey, false), nullptr);
+        EXPECT_EQ(store.openKey(kKey, true), nullptr);
+        EXPECT_EQ(store.openKey(u"Software\\Lexomat\\Neu", true), nullptr);
+        EXPECT_FALSE(store.deleteKey(kKey));
+        EXPECT_THAT(entries(c.targetOfKey), UnorderedElementsAre("ProgramClose", staleTemp));
+        EXPECT_EQ(readRaw(c.targetOfKey + "/ProgramClose"), "REG_SZ\n1");
+
+        std::filesystem::remove(c.targetOfKey + "/ProgramClose");
+        std::filesystem::remove(c.targetOfKey + '/' + staleTemp);
+        EXPECT_FALSE(store.deleteKey(kKey)) << "an empty folder behind a link is not deleted either";
+        EXPECT_TRUE(std::filesystem::is_directory(c.targetOfKey));
+    }
+    std::filesystem::remove_all(elsewhere);
+}
+
 // Files written by hand are read as the format says; a trailing line break ends a number.
 TEST_F(StorePosix, ReadsHandWrittenValueFiles)
 {

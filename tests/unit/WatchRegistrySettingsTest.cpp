@@ -1,6 +1,7 @@
-// The hand-off watcher: it discards what waits at its start, hands one request per poll to the
-// receiver's thread by precedence and waits for it, and ends without deadlock while a request is
-// on its way. Also run under ThreadSanitizer.
+// The hand-off watcher: it discards what waits when it is made, leaves what comes later in the key
+// until it is started, hands every request of a poll to the receiver's thread in a fixed order and
+// waits for each, and ends without deadlock while a request is on its way. Also run under
+// ThreadSanitizer.
 #include "KoRegistry.h"
 
 #include <QCoreApplication>
@@ -74,6 +75,7 @@ protected:
     {
         post(TRegistrySettings{{}, QStringLiteral("1"), QStringLiteral("1")});
         auto watcher = std::make_unique<TWatchRegistrySettings>(handle(), QStringLiteral("Lexomat"), store());
+        watcher->start();
         handleUntil([this] { return !keyExists(); });
         return watcher;
     }
@@ -107,15 +109,31 @@ TEST_F(WatchRegistrySettingsTest, LeftoversAreDiscardedUnseen)
 }
 
 // The leftovers are gone once the watcher exists, so that a request posted the moment after (the
-// program's window can be up by then) is a new one, and handled, however late the thread runs.
-TEST_F(WatchRegistrySettingsTest, ARequestRightAfterTheStartIsHandled)
+// program's window can be up by then) is a new one: it waits in the key until the watcher is
+// started, and is handled then.
+TEST_F(WatchRegistrySettingsTest, ARequestBeforeTheStartWaitsAndIsHandled)
 {
     post(TRegistrySettings{{}, {}, QStringLiteral("1")});
-    const TWatchRegistrySettings watcher(handle(), QStringLiteral("Lexomat"), store());
+    TWatchRegistrySettings watcher(handle(), QStringLiteral("Lexomat"), store());
     EXPECT_FALSE(keyExists()) << "the leftovers are still there";
     post(TRegistrySettings{{}, QStringLiteral("1"), {}});
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(keyExists());
+    watcher.start();
     ASSERT_TRUE(handleUntil([this] { return !m_received.calls.isEmpty(); }));
     EXPECT_EQ(m_received.calls, QStringList{QStringLiteral("SetFocus")});
+}
+
+// A watcher that was never started ends at once, and leaves what waits in the key.
+TEST_F(WatchRegistrySettingsTest, ANeverStartedWatcherEndsAtOnce)
+{
+    auto watcher = std::make_unique<TWatchRegistrySettings>(handle(), QStringLiteral("Lexomat"), store());
+    post(TRegistrySettings::rsClose({}));
+    watcher->Terminate();
+    watcher->WaitFor();
+    watcher.reset();
+    EXPECT_TRUE(m_received.calls.isEmpty());
+    EXPECT_TRUE(keyExists());
 }
 
 struct PrecedenceCase {
@@ -124,22 +142,27 @@ struct PrecedenceCase {
     QStringList handled;
 };
 
-// One request per poll: parameters before bring-to-front before close; the rest is dropped, and an
-// empty value is taken out without a request. Every handler runs on the receiver's thread.
-TEST_F(WatchRegistrySettingsTest, OneRequestPerPollByPrecedence)
+// Every request read in one poll is handled, in this order: parameters, bring to front, close; a
+// close is never dropped. An empty value is taken out without a request. Every handler runs on the
+// receiver's thread.
+TEST_F(WatchRegistrySettingsTest, EveryRequestOfAPollInOrder)
 {
     const PrecedenceCase cases[] = {
         {"bring to front", {{}, QStringLiteral("1"), {}}, {QStringLiteral("SetFocus")}},
         {"close, any text", {{}, {}, QStringLiteral("ja")}, {QStringLiteral("Close")}},
-        {"parameters beat close", {QStringLiteral("a|b"), {}, QStringLiteral("1")}, {QStringLiteral("CopyData a|b")}},
-        {"bring to front beats close", {{}, QStringLiteral("1"), QStringLiteral("1")}, {QStringLiteral("SetFocus")}},
+        {"parameters, then close", {QStringLiteral("a|b"), {}, QStringLiteral("1")},
+         {QStringLiteral("CopyData a|b"), QStringLiteral("Close")}},
+        {"bring to front, then close", {{}, QStringLiteral("1"), QStringLiteral("1")},
+         {QStringLiteral("SetFocus"), QStringLiteral("Close")}},
+        {"all three", {QStringLiteral("p"), QStringLiteral("1"), QStringLiteral("1")},
+         {QStringLiteral("CopyData p"), QStringLiteral("SetFocus"), QStringLiteral("Close")}},
     };
     const auto watcher = startWatcher();
     for (const PrecedenceCase &c : cases) {
         SCOPED_TRACE(c.what);
         m_received.calls.clear();
         post(c.posted);
-        ASSERT_TRUE(handleUntil([&] { return !m_received.calls.isEmpty(); }));
+        ASSERT_TRUE(handleUntil([&] { return m_received.calls.size() >= c.handled.size(); }));
         ASSERT_TRUE(handledSoFar());
         EXPECT_EQ(m_received.calls, c.handled);
         EXPECT_FALSE(keyExists());

@@ -20,6 +20,7 @@ namespace {
 
 using namespace Qt::Literals::StringLiterals;
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 TEST(ParseWordListText, ReadsTitleAndEntriesSkippingBlankLines)
 {
@@ -41,8 +42,10 @@ TEST(ParseWordListText, RefusesBadLinesNamingThem)
         {"Tiere\nHund\tBellt\nCafé\tá la carte\n"_ba,
          "Zeile 3: das Zeichen „á“ (U+00E1) lässt sich in einer Datendatei nicht speichern: Lexomat liest sein "
          "Byte als „ß“"},
-        {"Tiere\n\tŽilina\n"_ba, "Zeile 2: das Zeichen „Ž“ (U+017D) lässt sich in einer Datendatei nicht "
-                                     "speichern: Lexomat liest sein Byte als „Ä“"},
+        {"Tiere\nA\tŽilina\n"_ba, "Zeile 2: das Zeichen „Ž“ (U+017D) lässt sich in einer Datendatei nicht "
+                                      "speichern: Lexomat liest sein Byte als „Ä“"},
+        {"Tiere\nHund\tBellt\n\tnur ein Hinweis\n"_ba, "Zeile 3: das Wort vor dem Tabulator fehlt"},
+        {"Tiere\n\t\n"_ba, "Zeile 2: das Wort vor dem Tabulator fehlt"},
         {"Tiere\nPanda\t熊猫\n"_ba,
          "Zeile 2: das Zeichen „熊“ (U+718A) lässt sich in einer Datendatei nicht speichern: es gehört nicht zum "
          "Zeichensatz Windows-1252"},
@@ -239,7 +242,7 @@ TEST_F(LexomatDat, PackRefusesOutputsThatAreNoRegularFileOrTheListItself)
 // empty or blank too. A list the text form cannot hold is refused with the entry or title named.
 TEST_F(LexomatDat, UnpackThenPackGivesTheSameDataFileOrUnpackRefuses)
 {
-    const QByteArray dat = "\x05Tiere\x01\x0b\x03 \x0b \x02" "a\x0b\x02\x0b" "b\x07 W \x0b H "_ba;
+    const QByteArray dat = "\x05Tiere\x03 \x0b \x02" "a\x0b\x07 W \x0b H "_ba;
     const Run unpacked = run({u"unpack"_s, write(u"leer.dat"_s, dat)});
     ASSERT_EQ(unpacked.exitCode, 0) << unpacked.err.toStdString();
     const QString back = dir.filePath(u"zurueck.dat"_s);
@@ -255,6 +258,7 @@ TEST_F(LexomatDat, UnpackThenPackGivesTheSameDataFileOrUnpackRefuses)
         {"blank_title", "\x02  \x03" "a\x0b" "b"_ba, "Titel: besteht nur aus Leerzeichen"},
         {"no_title", ""_ba, "Titel: die Datei hat keinen"},
         {"entry_without_separator", "\x01T\x03" "a\x0b" "b\x00"_ba, "Eintrag 2: kein Trennzeichen"},
+        {"entry_without_a_word", "\x01T\x03" "a\x0b" "b\x02\x0b" "c"_ba, "Eintrag 2: das Wort fehlt"},
     };
     for (const auto &c : refused) {
         SCOPED_TRACE(c.label);
@@ -318,6 +322,34 @@ TEST_F(LexomatDat, SpeaksGermanAboutFilesItCannotUse)
         EXPECT_EQ(failed.exitCode, 1);
         EXPECT_THAT(failed.err.toStdString(), HasSubstr(c.message));
     }
+}
+
+// A disk that is full: pack fails, names the system's reason in German and leaves no file. The full disk is a tiny file
+// system of the test's own, mounted in a mount namespace of its own (unshare), filled before pack
+// writes; where the system lets the test make none, it is skipped.
+TEST_F(LexomatDat, AFullDiskIsNamedAsTheReason)
+{
+    const QString list = write(u"liste.txt"_s, "Tiere\nHund\tBellt\n"_ba);
+    const QString disk = dir.filePath(u"voll"_s);
+    ASSERT_TRUE(QDir().mkpath(disk));
+    QProcess process;
+    process.start(u"unshare"_s,
+                  {u"--mount"_s, u"--map-root-user"_s, u"sh"_s, u"-c"_s,
+                   uR"(mount -t tmpfs -o size=16k tmpfs "$1" || exit 77
+                       head -c 1048576 /dev/zero > "$1/fuellt" 2>/dev/null
+                       "$2" pack "$3" "$1/aus.dat"; packed=$?
+                       test ! -e "$1/aus.dat" || echo "aus.dat was left behind" >&2
+                       exit $packed)"_s,
+                   u"sh"_s, disk, QStringLiteral(LEXOMAT_BIN_DIR "/lexomat-dat"), list});
+    ASSERT_TRUE(process.waitForFinished(30000));
+    const QByteArray err = process.readAllStandardError();
+    if (process.error() == QProcess::FailedToStart || process.exitCode() == 77 ||
+        (process.exitCode() == 1 && err.startsWith("unshare:")))
+        GTEST_SKIP() << "no file system of the test's own: " << err.toStdString();
+    EXPECT_EQ(process.exitCode(), 1);
+    EXPECT_THAT(err.toStdString(),
+                HasSubstr("aus.dat: die Datei konnte nicht geschrieben werden (kein Platz mehr auf dem Datenträger)"));
+    EXPECT_THAT(err.toStdString(), Not(HasSubstr("left behind")));
 }
 
 } // namespace

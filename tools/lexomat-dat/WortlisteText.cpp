@@ -88,14 +88,16 @@ Checked<WordList> parseWordListText(QByteArrayView utf8)
             result.value.title = line;
             continue;
         }
-        // A line with a TAB is an entry even when word and hint are blank, so that every list
-        // unpack writes packs back the same.
+        // A line with a TAB is an entry even when it is blank otherwise: it is refused for its
+        // missing word, not passed over.
         if (!line.contains(u'\t') && line.trimmed().isEmpty())
             continue;
 
         const qsizetype tab = line.indexOf(u'\t');
         if (tab < 0)
             return lineError(number, QStringLiteral("kein Tabulator zwischen Wort und Hinweis"));
+        if (tab == 0)
+            return lineError(number, QStringLiteral("das Wort vor dem Tabulator fehlt"));
         if (line.indexOf(u'\t', tab + 1) >= 0)
             return lineError(number, QStringLiteral("mehr als ein Tabulator; nur Wort und Hinweis sind erlaubt"));
         if (const qsizetype c = firstControl(line, u'\t'); c >= 0)
@@ -132,6 +134,10 @@ Checked<QByteArray> wordListToText(const TDaten &daten)
         const qsizetype separator = entry.indexOf(TDaten::Trenner);
         if (separator < 0) {
             result.error = QStringLiteral("Eintrag %1: kein Trennzeichen zwischen Wort und Hinweis").arg(i + 1);
+            return result;
+        }
+        if (separator == 0) {
+            result.error = QStringLiteral("Eintrag %1: das Wort fehlt").arg(i + 1);
             return result;
         }
         qsizetype bad = firstControl(entry, TDaten::Trenner);

@@ -21,7 +21,7 @@ constexpr char kHelp[] =
     "  lexomat-dat --help                   zeigt diese Hilfe\n"
     "\n"
     "Textform: die erste Zeile ist der Titel, jede weitere Zeile mit Tabulator ein Eintrag:\n"
-    "das Wort, der Tabulator und der Hinweis (auch wenn beide leer sind); leere Zeilen ohne\n"
+    "das Wort (nie leer), der Tabulator und der Hinweis (auch leer); leere Zeilen ohne\n"
     "Tabulator werden übersprungen. Erlaubt sind die Zeichen von Windows-1252 außer den\n"
     "sieben, die Lexomat als Umlaute von DOS-Listen liest (Ž ™ š „ ” á und U+0081), und\n"
     "höchstens 255 Bytes je Eintrag. Bei einem Fehler nennt pack die Zeile und schreibt\n"
@@ -161,7 +161,9 @@ int pack(const QString &listPath, const QString &outPath)
     daten.SetDaten(list.value.entries);
     daten.Save();
     if (daten.IsError()) {
-        const QString problem = folderProblem(outPath);
+        QString problem = folderProblem(outPath);
+        if (problem.isEmpty() && daten.SchreibFehler() != 0)
+            problem = systemFehler(daten.SchreibFehler());
         return fail(QStringLiteral("%1: die Datei konnte nicht geschrieben werden%2")
                         .arg(outPath, problem.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(problem)));
     }

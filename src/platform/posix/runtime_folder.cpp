@@ -41,6 +41,13 @@ int openOwnFolder(const std::string &path)
     return fd;
 }
 
+// $XDG_RUNTIME_DIR, opened, when it is set and private to the user; else -1.
+int openXdgRuntimeFolder()
+{
+    const std::string runtime = absoluteFromEnvironment("XDG_RUNTIME_DIR");
+    return runtime.empty() ? -1 : openPrivateFolder(runtime);
+}
+
 } // namespace
 
 std::string withoutTrailingSlashes(std::string path)
@@ -50,19 +57,38 @@ std::string withoutTrailingSlashes(std::string path)
     return path;
 }
 
+int openPrivateFolder(const std::string &path)
+{
+    const int fd = ::open(withoutTrailingSlashes(path).c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return -1;
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || info.st_uid != ::geteuid() || (info.st_mode & (S_IWGRP | S_IWOTH)) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
 std::string runtimeFolderPath()
 {
-    const std::string runtime = absoluteFromEnvironment("XDG_RUNTIME_DIR");
-    return runtime.empty() ? ownTemporaryFolder() : runtime;
+    if (const int fd = openXdgRuntimeFolder(); fd >= 0) {
+        ::close(fd);
+        return absoluteFromEnvironment("XDG_RUNTIME_DIR");
+    }
+    return ownTemporaryFolder();
 }
 
 // A shared temporary folder could hold a folder or link that another user planted under our
 // name, so our own folder there is taken only when it really is ours.
 int openRuntimeFolder()
 {
-    const std::string runtime = absoluteFromEnvironment("XDG_RUNTIME_DIR");
-    if (!runtime.empty())
-        return ::open(runtime.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int runtime = openXdgRuntimeFolder();
+    return runtime >= 0 ? runtime : openOwnTemporaryFolder();
+}
+
+int openOwnTemporaryFolder()
+{
     const std::string own = ownTemporaryFolder();
     if (::mkdir(own.c_str(), 0700) != 0 && errno != EEXIST)
         return -1;

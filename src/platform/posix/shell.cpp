@@ -397,15 +397,9 @@ bool WriteFileForProgram(std::u16string_view folder, std::u16string_view name, s
 
     // The folder itself must be ours and closed to others; it is held open, so the checks and
     // the writes concern the same folder.
-    const int folderFd =
-        ::open(posix::withoutTrailingSlashes(*folderUtf8).c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    const int folderFd = posix::openPrivateFolder(*folderUtf8);
     if (folderFd < 0)
         return false;
-    struct stat info {};
-    if (::fstat(folderFd, &info) != 0 || info.st_uid != ::geteuid() || (info.st_mode & (S_IWGRP | S_IWOTH))) {
-        ::close(folderFd);
-        return false;
-    }
 
     std::string temporary;
     int fd = -1;

@@ -64,6 +64,22 @@ bool isDirectory(const std::string &path)
     return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
+// Whether no part of the folder below the root is a symbolic link: a key is never reached through
+// a link, as a value is never read through one, so that nothing is read, written or deleted in a
+// folder the link points to. (The root itself may be a link: the user's own configuration.)
+bool reachedWithoutLinks(const std::string &root, const std::string &folder)
+{
+    if (folder.size() <= root.size())
+        return true;
+    for (std::size_t slash = folder.find('/', root.size() + 1);; slash = folder.find('/', slash + 1)) {
+        struct stat info {};
+        if (::lstat(folder.substr(0, slash).c_str(), &info) == 0 && S_ISLNK(info.st_mode))
+            return false;
+        if (slash == std::string::npos)
+            return true;
+    }
+}
+
 // Creates the folder and its missing parents, each private to the user.
 bool makeFolders(const std::string &folder)
 {
@@ -157,7 +173,7 @@ void removeStaleTemps(const std::string &folder)
 
 class PosixKey final : public StoreKey {
 public:
-    explicit PosixKey(std::string folder) : m_folder(std::move(folder)) {}
+    PosixKey(std::string root, std::string folder) : m_root(std::move(root)), m_folder(std::move(folder)) {}
 
     bool valueExists(std::u16string_view name) const override
     {
@@ -303,6 +319,8 @@ private:
         for (int attempt = 0; attempt < kWriteAttempts; ++attempt) {
             if (!makeFolders(parent))
                 continue;
+            if (!reachedWithoutLinks(m_root, m_folder))
+                return false;
             const ParentLock lock(m_folder, LOCK_SH);
             if (!lock.held() || !makeFolders(m_folder))
                 continue;
@@ -328,6 +346,7 @@ private:
         return false;
     }
 
+    std::string m_root;
     std::string m_folder;
 };
 
@@ -364,18 +383,18 @@ std::unique_ptr<StoreKey> UserStore::openKey(std::u16string_view path, bool crea
 {
     const std::optional<std::string> root = rootFolder(m_root);
     const std::optional<std::string> folder = root ? keyFolder(*root, path) : std::nullopt;
-    if (!folder)
+    if (!folder || !reachedWithoutLinks(*root, *folder))
         return nullptr;
     if (create ? !makeFolders(*folder) : !isDirectory(*folder))
         return nullptr;
-    return std::make_unique<PosixKey>(*folder);
+    return std::make_unique<PosixKey>(*root, *folder);
 }
 
 bool UserStore::deleteKey(std::u16string_view path) const
 {
     const std::optional<std::string> root = rootFolder(m_root);
     const std::optional<std::string> folder = root ? keyFolder(*root, path) : std::nullopt;
-    if (!folder || *folder == *root)
+    if (!folder || *folder == *root || !reachedWithoutLinks(*root, *folder))
         return false;
     // Not waiting: while a writer is busy in the key it is not empty anyway.
     const ParentLock lock(*folder, LOCK_EX | LOCK_NB);

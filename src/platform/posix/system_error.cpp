@@ -42,4 +42,9 @@ SystemError systemErrorKind(int code)
     }
 }
 
+int lastSystemError()
+{
+    return errno;
+}
+
 } // namespace platform

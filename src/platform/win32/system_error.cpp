@@ -45,4 +45,9 @@ SystemError systemErrorKind(int code)
     }
 }
 
+int lastSystemError()
+{
+    return static_cast<int>(GetLastError());
+}
+
 } // namespace platform
