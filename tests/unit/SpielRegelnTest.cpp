@@ -298,7 +298,10 @@ TEST_F(Spiel, DrawPassesEntriesWithoutAWord)
     EXPECT_EQ(regeln.WortNr(), 4);
     zufall = {4};
     regeln.MenuAktWeiterClick();
-    EXPECT_EQ(regeln.WortNr(), 4) << "past the end to the start, then past the avoided Hund";
+    EXPECT_EQ(regeln.WortNr(), 2) << "past the end to the start";
+    zufall = {0};
+    regeln.MenuAktWeiterClick();
+    EXPECT_EQ(regeln.WortNr(), 4) << "past the Hund just shown";
 
     fenster.antworten = {TAntwort::Ja}; // the game before is given up for the new one
     starte({u"\vX"_s, u"Hund\vBellt"_s}, {0});
