@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTranslator>
 
@@ -67,6 +68,17 @@ TEST_F(QtUebersetzungTest, SystemCopyFirstUnlessTheGamesOwnIsNewer)
             erwartet.append(pfade[kopie]);
         EXPECT_EQ(QtDeutschKandidaten(pfade[System], pfade[Eigene]), erwartet) << fall.was;
     }
+}
+
+// The copy beside the program keeps the time of the translation it was taken from, so that the
+// system's copy of the same Qt counts as just as new and is preferred.
+TEST(QtUebersetzung, TheGamesCopyIsAsOldAsItsSource)
+{
+    const QFileInfo quelle(QDir(QStringLiteral(LEXOMAT_QT_TRANSLATIONS)).filePath(QString::fromLatin1(QtDeutschDatei)));
+    const QFileInfo kopie(QDir(QStringLiteral(LEXOMAT_BIN_DIR)).filePath(QString::fromLatin1(QtDeutschDatei)));
+    ASSERT_TRUE(quelle.isFile() && kopie.isFile());
+    EXPECT_EQ(kopie.lastModified(), quelle.lastModified());
+    EXPECT_EQ(QtDeutschKandidaten(quelle.filePath(), kopie.filePath()).value(0), quelle.filePath());
 }
 
 // A newer system copy that Qt cannot read gives way to the game's own, which is loaded.
