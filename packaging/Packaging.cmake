@@ -34,9 +34,8 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The cues load libpulse at run time, so dpkg-shlibdeps cannot see it; every function they use is
 # in libpulse0 since 0.99.1, as its symbols file says. The found dependencies are added to this.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libpulse0 (>= 0.99.1)")
-# Qt's own dialogs and buttons speak German only with Qt's translations, a data package no
-# binary links to.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-translations-l10n)
+# Qt's own German texts (buttons, the font dialog) come with the game (qtbase_de.qm beside the
+# program), so Qt's translations package is no longer recommended.
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_SOURCE_DIR}/packaging/games-link.cmake)
 include(CPack)

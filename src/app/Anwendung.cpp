@@ -27,7 +27,10 @@ bool TAnwendung::eventFilter(QObject *AObjekt, QEvent *AEvent)
     // 3 to 13 ms of a start-up of 70, which the first paint does not need to wait for.
     if (AEvent->type() == QEvent::Paint) {
         AObjekt->removeEventFilter(this);
-        QTimer::singleShot(0, this, [this] { setWindowIcon(QIcon::fromTheme(QStringLiteral(LEXOMAT_APP_ID))); });
+        QTimer::singleShot(0, this, [this] {
+            // The program's own drawing where the icon theme has none (run from its folder).
+            setWindowIcon(QIcon::fromTheme(QStringLiteral(LEXOMAT_APP_ID), QIcon(QStringLiteral(":/symbol/lexomat.png"))));
+        });
     }
     return QApplication::eventFilter(AObjekt, AEvent);
 }

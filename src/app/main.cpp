@@ -7,6 +7,7 @@
 #include "Haupt.h"
 #include "KoRegistry.h"
 #include "MessageBoxes.h"
+#include "QtUebersetzung.h"
 #include "ResConst.h"
 #include "Trace.h"
 #include "display.h"
@@ -105,9 +106,9 @@ int main(int argc, char *argv[])
     MessageBoxes boxen(trace.get()); // outlives the application object, which reports through it
     TAnwendung app(argc, argv);
     QTranslator qtDeutsch;
-    // Beside the program where it ships with it (Windows), else from Qt's own folder.
-    if (qtDeutsch.load(QStringLiteral("qtbase_de"), QCoreApplication::applicationDirPath()) ||
-        qtDeutsch.load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    if (!QtDeutschLaden(qtDeutsch, QCoreApplication::applicationDirPath(),
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath))
+             .isEmpty())
         QCoreApplication::installTranslator(&qtDeutsch);
 
     app.SetBoxen(&boxen);

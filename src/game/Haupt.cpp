@@ -17,6 +17,7 @@
 #include "SchriftDialog.h"
 #include "SchriftZuweisen.h"
 #include "Tastatur.h"
+#include "TastenNamen.h"
 #include "Trace.h"
 #include "WortAnzeige.h"
 
@@ -89,7 +90,7 @@ TForm1::TForm1(const QString &AProgrammOrdner, const platform::UserStore &AStore
     : FStore(AStore), FBoxen(ABoxen), FTrace(ATrace), FCues(AProgrammOrdner),
       FMenuStil(std::make_unique<TMenuLeistenStil>()),
       FRegeln(*this, [](int n) { return int(QRandomGenerator::global()->bounded(n)); },
-              kNeuTaste.toString(QKeySequence::NativeText))
+              TastenName(kNeuTaste[0]))
 {
     setWindowTitle(Text(ResConst::SProgrammTitel));
     HintergrundForm = new THintergrundForm(this, 10);

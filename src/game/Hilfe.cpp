@@ -5,6 +5,7 @@
 #include "ResConst.h"
 
 #include <QStringList>
+#include <QUrl>
 #include <QtGlobal>
 
 namespace Hilfe {
@@ -54,14 +55,15 @@ QString Homepage()
     return QStringLiteral(LEXOMAT_HOMEPAGE);
 }
 
-QString Spendenseite()
+QString Spendenseite(const QString &AHomepage)
 {
-    return QStringLiteral(LEXOMAT_DONATION_PAGE);
+    return QUrl(AHomepage).resolved(QUrl(QStringLiteral("/spenden.htm"))).toString();
 }
 
 QString MailLink()
 {
-    return QStringLiteral("mailto:%1?subject=%2").arg(QStringLiteral(LEXOMAT_MAIL), Text(ResConst::SProgrammTitel));
+    return QStringLiteral("mailto:%1?subject=%2")
+        .arg(QStringLiteral(LEXOMAT_MAIL), QString::fromLatin1(QUrl::toPercentEncoding(Text(ResConst::SProgrammTitel))));
 }
 
 QString Entwicklung()

@@ -16,8 +16,10 @@ inline constexpr char UebergabeDatei[] = "Lexomat.cfg";
 QString Neulader();
 
 QString Homepage();
-QString Spendenseite();
-// "mailto:" with the maker's address and the program's name and version as the subject.
+// The donation page: the site of `AHomepage` with the path "/spenden.htm".
+QString Spendenseite(const QString &AHomepage = Homepage());
+// "mailto:" with the maker's address and the program's name and version as the subject,
+// percent-encoded as an address must be.
 QString MailLink();
 
 // The info box: program, purpose, ten lines about the makers, and what it was made with

@@ -15,6 +15,8 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include <mutex>
+
 namespace {
 
 QString Text(const char *AText)
@@ -22,18 +24,19 @@ QString Text(const char *AText)
     return QString::fromUtf8(AText);
 }
 
-void Oeffnen(const QString &AAdresse)
-{
-    platform::ExecuteFile(AAdresse.toStdU16String());
-}
-
 } // namespace
+
+struct THilfeMenu::Briefkasten {
+    std::mutex Sperre;
+    THilfeMenu *Menu = nullptr;
+};
 
 THilfeMenu::THilfeMenu(QMainWindow &AFenster, const QString &AProgrammOrdner, const TSchrift &AAktSchriftart,
                        MessageBoxes &ABoxen, Trace *ATrace)
     : QObject(&AFenster), FFenster(AFenster), FProgrammOrdner(AProgrammOrdner), FAktSchriftart(AAktSchriftart),
-      FBoxen(ABoxen), FTrace(ATrace)
+      FBoxen(ABoxen), FTrace(ATrace), FBriefkasten(std::make_shared<Briefkasten>())
 {
+    FBriefkasten->Menu = this;
     MenuHilfe = AFenster.menuBar()->addMenu(Text(ResConst::SMenuHilfe));
     MenuHilfeInfo = MenuHilfe->addAction(Text(ResConst::SMenuHilfeInfo));
     MenuHilfeHomepage = MenuHilfe->addAction(Text(ResConst::SMenuHilfeHomepage));
@@ -54,6 +57,34 @@ THilfeMenu::THilfeMenu(QMainWindow &AFenster, const QString &AProgrammOrdner, co
     bei(MenuHilfeMail, &QAction::triggered, &THilfeMenu::MenuHilfeMailClick);
     bei(MenuHilfeSpenden, &QAction::triggered, &THilfeMenu::MenuHilfeSpendenClick);
     MenuHilfe->installEventFilter(this);
+}
+
+THilfeMenu::~THilfeMenu()
+{
+    // Answers posted until now go with this object; later ones find no menu.
+    const std::lock_guard sperre(FBriefkasten->Sperre);
+    FBriefkasten->Menu = nullptr;
+}
+
+std::function<void(bool)> THilfeMenu::BeiNichtGeoeffnet(const QString &AWas)
+{
+    return [kasten = FBriefkasten, AWas](bool AGeoeffnet) {
+        if (AGeoeffnet)
+            return;
+        const std::lock_guard sperre(kasten->Sperre);
+        if (THilfeMenu *menu = kasten->Menu)
+            QMetaObject::invokeMethod(menu, [menu, AWas] { menu->NichtGeoeffnet(AWas); }, Qt::QueuedConnection);
+    };
+}
+
+void THilfeMenu::NichtGeoeffnet(const QString &AWas)
+{
+    FBoxen.error(QString::asprintf(ResConst::SNichtGeoeffnet, AWas.toUtf8().constData()));
+}
+
+void THilfeMenu::Oeffnen(const QString &AAdresse)
+{
+    platform::ExecuteFile(AAdresse.toStdU16String(), {}, {}, BeiNichtGeoeffnet(AAdresse));
 }
 
 QString THilfeMenu::ImProgrammOrdner(const QString &AName) const
@@ -110,7 +141,10 @@ void THilfeMenu::MenuHilfeSpendenClick()
 
 void THilfeMenu::MenuHilfeHistoryClick()
 {
-    platform::ShowTextFile(ImProgrammOrdner(Text(Hilfe::Aenderungen)).toStdU16String(), false);
+    const QString aenderungen = ImProgrammOrdner(Text(Hilfe::Aenderungen));
+    const std::function<void(bool)> melden = BeiNichtGeoeffnet(aenderungen);
+    if (!platform::ShowTextFile(aenderungen.toStdU16String(), false, melden))
+        melden(false); // gone since the menu opened
 }
 
 // The updater gets the name of its hand-off file, which it finds in the user's temporary folder.

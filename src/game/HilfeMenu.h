@@ -8,6 +8,9 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
+#include <memory>
+
 class MessageBoxes;
 class QAction;
 class QMainWindow;
@@ -20,6 +23,7 @@ public:
     // lie; AAktSchriftart: the current text font, read when the updater is started.
     THilfeMenu(QMainWindow &AFenster, const QString &AProgrammOrdner, const TSchrift &AAktSchriftart,
                MessageBoxes &ABoxen, Trace *ATrace);
+    ~THilfeMenu() override;
 
 protected:
     bool eventFilter(QObject *AObject, QEvent *AEvent) override;
@@ -34,12 +38,21 @@ private:
     void MenuHilfeSpendenClick();
     QString ImProgrammOrdner(const QString &AName) const;
     void MenuVerfolgen();
+    // Hands an address to the desktop; a box names it when no program could open it.
+    void Oeffnen(const QString &AAdresse);
+    // What the launch helpers are to call with their answer about `AWas`, on any thread.
+    std::function<void(bool)> BeiNichtGeoeffnet(const QString &AWas);
+    void NichtGeoeffnet(const QString &AWas);
 
     QMainWindow &FFenster;
     const QString FProgrammOrdner;
     const TSchrift &FAktSchriftart;
     MessageBoxes &FBoxen;
     Trace *FTrace;
+    // Where the launch helpers' answers, which come on threads of their own, reach this menu; it
+    // forgets the menu when the menu goes, and later answers are dropped.
+    struct Briefkasten;
+    std::shared_ptr<Briefkasten> FBriefkasten;
 
     QMenu *MenuHilfe = nullptr;
     QAction *MenuHilfeInfo = nullptr;

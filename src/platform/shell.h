@@ -5,18 +5,25 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace platform {
 
+// Whether something handed to the desktop was taken: true when a program of the desktop opened it
+// (or a program file was started), false when none could. Told once, as soon as it is known:
+// before the call returns, or later on a thread of the helper's own (the desktop's opener is
+// followed to its end, which for some desktops is the end of the program it started).
+using OpenedCallback = std::function<void(bool opened)>;
+
 // Opens an address ("https:", "mailto:", ...) or a document with the desktop's program for it,
 // or starts a program file directly with `arguments`. The started process is on its own: this
-// process neither waits for it nor looks at its answer. `folder`: its working folder (empty:
-// this process's).
+// process does not wait for it. `folder`: its working folder (empty: this process's). `opened`,
+// when given, hears whether it was taken.
 void ExecuteFile(std::u16string_view file, const std::vector<std::u16string> &arguments = {},
-                 std::u16string_view folder = {});
+                 std::u16string_view folder = {}, const OpenedCallback &opened = {});
 
 // The time limit of ExecuteAndWait that never runs out.
 inline constexpr std::uint32_t kNoTimeLimit = 0xFFFFFFFF;
@@ -52,7 +59,8 @@ bool WriteFileForProgram(std::u16string_view folder, std::u16string_view name, s
 // Shows a text file to the player: a viewer window that already shows it comes to the front,
 // else a text viewer of the desktop opens it, else the desktop's program for its type. False,
 // and nothing started, when the file does not exist. With `wait`, returns only once the viewer
-// has ended (or the window that showed the file has closed).
-bool ShowTextFile(std::u16string_view path, bool wait);
+// has ended (or the window that showed the file has closed). Without `wait`, `opened` (when given)
+// hears whether a viewer took the file.
+bool ShowTextFile(std::u16string_view path, bool wait, const OpenedCallback &opened = {});
 
 } // namespace platform

@@ -22,6 +22,10 @@ bool CaptionEndsWith(std::u16string_view caption, std::u16string_view text);
 // rule; 0 when there is none or no desktop to ask.
 WindowHandle FindWindowByCaptionEnd(std::u16string_view text);
 
+// The first top-level window, from the top of the stacking order down, whose caption (cut to
+// kCaptionLength units) is exactly `caption`; 0 when there is none or no desktop to ask.
+WindowHandle FindWindowByCaption(std::u16string_view caption);
+
 // True where the desktop's windows are X11 windows (on XWayland too): the program's own windows
 // must then be on the X display for the walk to find them, and there is no desktop without one.
 bool WalksX11Windows();

@@ -94,6 +94,9 @@ inline constexpr char SInfoHersteller[] =
     "E-Mail: %s\r\n"
     "Homepage: %s";
 inline constexpr char SInfoEntwickelt[] = "Dieses Programm wurde mit %s programmiert.";
+// An address or the change log that no program of the desktop could open; the box names it so
+// that it can be copied.
+inline constexpr char SNichtGeoeffnet[] = "Es fand sich kein Programm, das \"%s\" öffnen konnte.";
 inline constexpr char SAktualisierenFehler[] =
     "Es ist ein Fehler beim Aktualisieren aufgetreten!\r\nDie Datei \"%s\" konnte nicht gespeichert werden.";
 

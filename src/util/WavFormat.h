@@ -1,5 +1,7 @@
-// Decodes a WAV file that every cue output can play: RIFF/WAVE with 8- or 16-bit PCM, one or
-// two channels. Anything else is refused before it reaches the sound system.
+// Decodes a WAV file that every cue output can play: RIFF/WAVE, one or two channels, integer
+// samples of 8, 16, 24 or 32 bits or floating-point samples of 32 or 64 bits, also in the
+// extensible format (WAVE_FORMAT_EXTENSIBLE) that sox and others write for such samples. Anything
+// else is refused before it reaches the sound system.
 #pragma once
 
 #include "cue_output.h"

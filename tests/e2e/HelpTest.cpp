@@ -12,6 +12,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QUrl>
 
 #include <gmock/gmock.h>
 
@@ -185,6 +186,13 @@ TEST_F(HelpTest, InfoBoxNamesProgramMakersAndTools)
     EXPECT_TRUE(game().waitForMainWindow());
 }
 
+// The donation page: "/spenden.htm" on the home page's site.
+QString donationPage()
+{
+    return QUrl(QStringLiteral(LEXOMAT_HOMEPAGE)).adjusted(QUrl::RemovePath | QUrl::RemoveQuery).toString() +
+           QStringLiteral("/spenden.htm");
+}
+
 // Home page, mail and donations go to the desktop's opener as addresses.
 TEST_F(HelpTest, AddressesGoToTheDesktopsOpener)
 {
@@ -196,8 +204,34 @@ TEST_F(HelpTest, AddressesGoToTheDesktopsOpener)
     ASSERT_TRUE(click(MenuWithout, QStringLiteral("s")));
     EXPECT_THAT(m_standIns.awaitLines(3),
                 ElementsAre(QStringLiteral("xdg-open " LEXOMAT_HOMEPAGE),
-                            QStringLiteral("xdg-open mailto:" LEXOMAT_MAIL "?subject=Lexomat V1.01"),
-                            QStringLiteral("xdg-open " LEXOMAT_DONATION_PAGE)));
+                            QStringLiteral("xdg-open mailto:" LEXOMAT_MAIL "?subject=Lexomat%20V1.01"),
+                            QStringLiteral("xdg-open ") + donationPage()));
+}
+
+// When no program of the desktop can open an address, a box names the address, so that the player
+// can copy it; the game goes on.
+TEST_F(HelpTest, AnAddressNoProgramOpensIsNamedInABox)
+{
+    ASSERT_TRUE(launchWithStandIns());
+    // The opener finds no program for it and says so the way xdg-open does: exit status 3.
+    ASSERT_TRUE(StandIns::write(m_standIns.path(QStringLiteral("bin")), QStringLiteral("xdg-open"), m_standIns.log(),
+                                QStringLiteral("exit 3\n")));
+    const struct {
+        QString key;
+        QString address;
+    } items[] = {
+        {QStringLiteral("p"), QStringLiteral(LEXOMAT_HOMEPAGE)},
+        {QStringLiteral("m"), QStringLiteral("mailto:" LEXOMAT_MAIL "?subject=Lexomat%20V1.01")},
+        {QStringLiteral("s"), donationPage()},
+    };
+    for (const auto &item : items) {
+        ASSERT_TRUE(click(MenuWithout, item.key));
+        ASSERT_TRUE(game().expect(box(QStringLiteral("Es fand sich kein Programm, das \"%1\" öffnen konnte.").arg(item.address))));
+        ASSERT_TRUE(game().waitForBox());
+        ASSERT_TRUE(game().key(QStringLiteral("Return")));
+        ASSERT_TRUE(game().waitForMainWindow());
+    }
+    EXPECT_EQ(m_standIns.lines().size(), 3) << "each address went to the opener once";
 }
 
 // The change log goes to the desktop's text viewer.
@@ -246,6 +280,28 @@ TEST_F(HelpTest, ChangeLogWindowComesToTheFront)
         viewer.waitForFinished();
         ASSERT_TRUE(game().close());
     }
+}
+
+// Only a window that shows the change log by its very name counts: a viewer of "AlteHistory.txt"
+// stays where it is, and the change log opens in a new viewer.
+TEST_F(HelpTest, AViewerOfAnotherFileIsNotTheChangeLogs)
+{
+    ASSERT_TRUE(m_standIns.add(QStringLiteral("mousepad")));
+    const QString caption = QStringLiteral("AlteHistory.txt - Mousepad");
+    QProcess viewer;
+    viewer.start(QStringLiteral("xmessage"), {QStringLiteral("-title"), caption, QStringLiteral("Alt.")});
+    ASSERT_TRUE(viewer.waitForStarted());
+    ASSERT_TRUE(runTool(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--sync"),
+                                                    QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+                                                    QRegularExpression::escape(caption)}));
+
+    ASSERT_TRUE(launchWithStandIns());
+    ASSERT_TRUE(putBesideProgram(QStringLiteral("History.txt"), "Neu: alles.\n"));
+    ASSERT_TRUE(click(shownMenu(false, true), QStringLiteral("adiaeresis")));
+    EXPECT_THAT(m_standIns.awaitLines(1),
+                ElementsAre(QStringLiteral("mousepad ") + QDir(game().programDir()).filePath(QStringLiteral("History.txt"))));
+    viewer.kill();
+    viewer.waitForFinished();
 }
 
 // The updater is started with the bare name of its hand-off file and finds the file in the user's

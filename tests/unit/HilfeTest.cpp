@@ -79,14 +79,30 @@ TEST(HilfeTest, InfoTextHasThirteenLines)
     EXPECT_EQ(Hilfe::Entwicklung(), QStringLiteral("C++20 und Qt ") + QString::fromLatin1(qVersion()));
 }
 
-// The addresses come from the build settings: a secure home page, the donation page, a mail
-// link with the program's name and version as subject.
+// The addresses come from the build settings: a secure home page, and a mail link with the
+// program's name and version as its subject, percent-encoded (no blank in an address).
 TEST(HilfeTest, AddressesAreTheBuildSettings)
 {
     EXPECT_EQ(Hilfe::Homepage(), QStringLiteral(LEXOMAT_HOMEPAGE));
     EXPECT_THAT(Hilfe::Homepage().toStdString(), StartsWith("https://"));
-    EXPECT_EQ(Hilfe::Spendenseite(), QStringLiteral(LEXOMAT_DONATION_PAGE));
-    EXPECT_EQ(Hilfe::MailLink(), QStringLiteral("mailto:" LEXOMAT_MAIL "?subject=Lexomat V1.01"));
+    EXPECT_EQ(Hilfe::MailLink(), QStringLiteral("mailto:" LEXOMAT_MAIL "?subject=Lexomat%20V1.01"));
+}
+
+// The donation page is "/spenden.htm" on the home page's site, wherever on it the home page lies.
+TEST(HilfeTest, DonationPageIsOnTheHomePagesSite)
+{
+    const struct {
+        const char *homepage;
+        const char *spenden;
+    } faelle[] = {
+        {"https://lexomat.example", "https://lexomat.example/spenden.htm"},
+        {"https://lexomat.example/", "https://lexomat.example/spenden.htm"},
+        {"https://example.org/lexomat", "https://example.org/spenden.htm"},
+        {"https://example.org/spiele/lexomat/index.htm", "https://example.org/spenden.htm"},
+        {"https://example.org:8443/lexomat/?seite=1#oben", "https://example.org:8443/spenden.htm"},
+    };
+    for (const auto &fall : faelle)
+        EXPECT_EQ(Hilfe::Spendenseite(QString::fromLatin1(fall.homepage)), QString::fromLatin1(fall.spenden)) << fall.homepage;
 }
 
 } // namespace

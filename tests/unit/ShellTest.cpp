@@ -14,6 +14,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <sstream>
 #include <sys/stat.h>
 #include <thread>
@@ -94,12 +95,12 @@ protected:
     }
 
     // A program `name` in bin/ that appends "name arg..." as a line to log.txt, like a viewer or
-    // the desktop's opener would be handed the file.
-    void standIn(const std::string &name) const
+    // the desktop's opener would be handed the file, and ends with `exitCode`.
+    void standIn(const std::string &name, int exitCode = 0) const
     {
         const std::string script = bin() + '/' + name;
         ASSERT_TRUE(writeRaw(script, "#!/bin/sh\n{ printf '%s' '" + name + "'; for a; do printf ' %s' \"$a\"; done; "
-                                         "echo; } >> '" + path("log.txt") + "'\n"));
+                                         "echo; } >> '" + path("log.txt") + "'\nexit " + std::to_string(exitCode) + "\n"));
         ASSERT_EQ(::chmod(script.c_str(), 0755), 0);
     }
     std::vector<std::string> awaitLog(std::size_t lines) const
@@ -273,6 +274,42 @@ TEST_F(ShellTest, ExecuteFileHandsAddressesAndDocumentsToTheOpener)
                                          "xdg-open mailto:team@example.org?subject=Lexomat V1.01",
                                          "xdg-open " + document));
     EXPECT_FALSE(fs::exists(path("x")));
+}
+
+// Whether a program of the desktop took an address or the change log is told once: what the
+// opener's exit status says, and no at once when there is no opener at all.
+TEST_F(ShellTest, TellsWhetherTheDesktopOpenedIt)
+{
+    const struct {
+        const char *was;
+        std::optional<int> openerExit; // none: no opener on PATH
+        bool textFile;
+        bool opened;
+    } cases[] = {
+        {"address taken", 0, false, true},
+        {"address refused (no program for it)", 3, false, false},
+        {"address refused (the program failed)", 4, false, false},
+        {"address, no opener", std::nullopt, false, false},
+        {"change log taken, no viewer", 0, true, true},
+        {"change log refused, no viewer", 4, true, false},
+        {"change log, no viewer, no opener", std::nullopt, true, false},
+    };
+    const EnvOverride onPath("PATH", bin());
+    const std::string changeLog = file("History.txt");
+    for (const auto &c : cases) {
+        fs::remove(bin() + "/xdg-open");
+        if (c.openerExit)
+            standIn("xdg-open", *c.openerExit);
+        std::promise<bool> told;
+        std::future<bool> answer = told.get_future();
+        const platform::OpenedCallback tell = [&told](bool opened) { told.set_value(opened); };
+        if (c.textFile)
+            EXPECT_TRUE(platform::ShowTextFile(u16(changeLog), false, tell)) << c.was;
+        else
+            platform::ExecuteFile(u"https://example.org/lexomat", {}, {}, tell);
+        ASSERT_EQ(answer.wait_for(std::chrono::seconds(15)), std::future_status::ready) << c.was;
+        EXPECT_EQ(answer.get(), c.opened) << c.was;
+    }
 }
 
 // A program file is started directly with its arguments, in a session of its own, with no

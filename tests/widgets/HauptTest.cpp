@@ -154,3 +154,19 @@ TEST_F(Hauptfenster, WordDisplayLeavesMenuShortcutsToTheMenu)
 }
 
 } // namespace
+
+namespace {
+
+// The status text names the new-game key in German with no translation of Qt installed (this
+// test installs none).
+TEST_F(Hauptfenster, StatusNamesTheNewGameKeyInGerman)
+{
+    auto form = fenster();
+    form->show();
+    QStringList texte;
+    for (const QLabel *label : form->findChildren<QLabel *>())
+        texte << label->text();
+    EXPECT_TRUE(texte.contains(QStringLiteral("Mit Strg+N beginnst du ein neues Spiel"))) << texte.join(u'|').toStdString();
+}
+
+} // namespace

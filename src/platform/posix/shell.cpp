@@ -41,8 +41,8 @@ constexpr auto kQueryTimeout = std::chrono::seconds(10);
 // The desktop's text viewers, in order of preference, each looked for on PATH.
 constexpr const char *kTextViewers[] = {"mousepad", "gedit", "gnome-text-editor", "kwrite", "kate",
                                         "pluma",    "xed",   "leafpad",           "featherpad"};
-// How text viewers caption a window that shows a file: its name, then one of these. (A changed
-// file's caption starts with '*', which the search by the caption's end takes in as well.)
+// How text viewers caption a window that shows a file: its name, then one of these; a changed
+// file's caption starts with '*'.
 constexpr const char16_t *kViewerCaptionEnds[] = {u" - Mousepad", u" - Leafpad"};
 constexpr auto kWindowPollInterval = std::chrono::milliseconds(10);
 
@@ -157,17 +157,23 @@ Started spawn(const Strings &command, const std::string &folder, bool ownSession
 }
 
 // Collects a started process that this one does not wait for, once it ends, so that none is
-// left behind as a zombie.
-void reapWhenEnded(pid_t pid)
+// left behind as a zombie; `ended`, when given, then hears whether it ended with exit code 0.
+void reapWhenEnded(pid_t pid, const OpenedCallback &ended = {})
 {
     try {
-        std::thread([pid] {
+        std::thread([pid, ended] {
             int status = 0;
-            while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+            pid_t waited = 0;
+            while ((waited = ::waitpid(pid, &status, 0)) < 0 && errno == EINTR) {
             }
+            if (ended)
+                ended(waited == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0);
         }).detach();
     } catch (const std::system_error &) {
-        // No thread to spare: the ended process stays a zombie until this program ends.
+        // No thread to spare: the ended process stays a zombie until this program ends, and its
+        // end is not known; it counts as having taken what it was given.
+        if (ended)
+            ended(true);
     }
 }
 
@@ -285,31 +291,38 @@ std::optional<std::string> programForDocument(const std::string &document, std::
     return program;
 }
 
-// Starts a command on its own, not waited for.
-void startDetached(const Strings &command, const std::string &folder)
+// Starts a command on its own, not waited for; `started` hears at once whether it started.
+void startDetached(const Strings &command, const std::string &folder, const OpenedCallback &started)
 {
-    const Started started = spawn(command, folder, true);
-    if (started.error == 0)
-        reapWhenEnded(started.pid);
+    const Started result = spawn(command, folder, true);
+    if (result.error == 0)
+        reapWhenEnded(result.pid);
+    if (started)
+        started(result.error == 0);
 }
 
-// Hands a document or address to the desktop's opener, never running it.
-void openWithDesktop(const std::string &file, const std::string &folder)
+// Hands a document or address to the desktop's opener, never running it. The opener ends
+// unsuccessfully when no program of the desktop could take it, so `opened` hears its end.
+void openWithDesktop(const std::string &file, const std::string &folder, const OpenedCallback &opened)
 {
     const std::string opener = findOnPath("xdg-open");
-    if (!opener.empty())
-        startDetached({opener, file}, folder);
+    const Started started = opener.empty() ? Started{-1, ENOENT} : spawn({opener, file}, folder, true);
+    if (started.error == 0)
+        reapWhenEnded(started.pid, opened);
+    else if (opened)
+        opened(false);
 }
 
-void executeFile(const std::string &file, const Strings &arguments, const std::string &folder)
+void executeFile(const std::string &file, const Strings &arguments, const std::string &folder,
+                 const OpenedCallback &opened)
 {
     if (isAddress(file) || !isExecutableFile(file)) {
-        openWithDesktop(file, folder);
+        openWithDesktop(file, folder, opened);
         return;
     }
     Strings command{file};
     command.insert(command.end(), arguments.begin(), arguments.end());
-    startDetached(command, folder);
+    startDetached(command, folder, opened);
 }
 
 bool executeAndWait(const std::string &document, std::uint32_t &outCode, const std::string &program,
@@ -353,13 +366,16 @@ bool executeAndWait(const std::string &document, std::uint32_t &outCode, const s
 
 } // namespace
 
-void ExecuteFile(std::u16string_view file, const std::vector<std::u16string> &arguments, std::u16string_view folder)
+void ExecuteFile(std::u16string_view file, const std::vector<std::u16string> &arguments, std::u16string_view folder,
+                 const OpenedCallback &opened)
 {
     const std::optional<std::string> target = toUtf8(file);
     const std::optional<Strings> argumentsUtf8 = toUtf8All(arguments);
     const std::optional<std::string> folderUtf8 = toUtf8(folder);
     if (target && !target->empty() && argumentsUtf8 && folderUtf8)
-        executeFile(*target, *argumentsUtf8, *folderUtf8);
+        executeFile(*target, *argumentsUtf8, *folderUtf8, opened);
+    else if (opened)
+        opened(false);
 }
 
 bool ExecuteAndWait(std::u16string_view document, std::uint32_t &outCode, std::u16string_view program,
@@ -431,19 +447,24 @@ bool WriteFileForProgram(std::u16string_view folder, std::u16string_view name, s
     return written;
 }
 
-bool ShowTextFile(std::u16string_view path, bool wait)
+bool ShowTextFile(std::u16string_view path, bool wait, const OpenedCallback &opened)
 {
     const std::optional<std::string> file = toUtf8(path);
     if (!file || !isRegularFile(*file))
         return false;
-    // A viewer that already shows the file comes to the front instead of a second one.
-    const std::u16string_view name = path.substr(path.find_last_of(u'/') + 1);
+    // A viewer that already shows the file (by its name exactly) comes to the front instead of a
+    // second one.
+    const std::u16string fileName(path.substr(path.find_last_of(u'/') + 1));
     for (const char16_t *captionEnd : kViewerCaptionEnds) {
-        const std::u16string caption = std::u16string(name) + captionEnd;
-        if (const WindowHandle window = FindWindowByCaptionEnd(caption)) {
+        for (const std::u16string &caption : {fileName + captionEnd, u'*' + fileName + captionEnd}) {
+            const WindowHandle window = FindWindowByCaption(caption);
+            if (!window)
+                continue;
             ForceForegroundWindow(window);
-            while (wait && FindWindowByCaptionEnd(caption))
+            while (wait && FindWindowByCaption(caption))
                 std::this_thread::sleep_for(kWindowPollInterval);
+            if (opened)
+                opened(true);
             return true;
         }
     }
@@ -454,12 +475,12 @@ bool ShowTextFile(std::u16string_view path, bool wait)
             continue;
         if (wait)
             return executeAndWait(*file, outCode, viewer, {}, {}, kNoTimeLimit);
-        executeFile(viewer, {*file}, {});
+        executeFile(viewer, {*file}, {}, opened);
         return true;
     }
     if (wait)
         return executeAndWait(*file, outCode, {}, {}, {}, kNoTimeLimit);
-    openWithDesktop(*file, {}); // a text file with the execute bit is still only shown
+    openWithDesktop(*file, {}, opened); // a text file with the execute bit is still only shown
     return true;
 }
 

@@ -141,10 +141,18 @@ std::u16string commandLineOf(const std::vector<std::u16string> &arguments)
     return line;
 }
 
-void shellOpen(const std::u16string &file, const std::u16string &parameters, const std::u16string &folder)
+// True when the shell took it (its answer above 32).
+bool shellOpen(const std::u16string &file, const std::u16string &parameters, const std::u16string &folder)
 {
-    ShellExecuteW(nullptr, L"open", wide(file), parameters.empty() ? nullptr : wide(parameters),
-                  folder.empty() ? nullptr : wide(folder), SW_SHOWNORMAL);
+    const HINSTANCE answer = ShellExecuteW(nullptr, L"open", wide(file), parameters.empty() ? nullptr : wide(parameters),
+                                           folder.empty() ? nullptr : wide(folder), SW_SHOWNORMAL);
+    return reinterpret_cast<INT_PTR>(answer) > 32;
+}
+
+void tell(const OpenedCallback &opened, bool taken)
+{
+    if (opened)
+        opened(taken);
 }
 
 // Waits for the process to end, looking every 25 ms; false when the time ran out or the
@@ -166,10 +174,10 @@ bool waitForEnd(HANDLE process, DWORD timeLimitMs)
 
 } // namespace
 
-void ExecuteFile(std::u16string_view file, const std::vector<std::u16string> &arguments, std::u16string_view folder)
+void ExecuteFile(std::u16string_view file, const std::vector<std::u16string> &arguments, std::u16string_view folder,
+                 const OpenedCallback &opened)
 {
-    if (!file.empty())
-        shellOpen(text(file), commandLineOf(arguments), text(folder));
+    tell(opened, !file.empty() && shellOpen(text(file), commandLineOf(arguments), text(folder)));
 }
 
 bool ExecuteAndWait(std::u16string_view document, std::uint32_t &outCode, std::u16string_view program,
@@ -258,7 +266,7 @@ bool WriteFileForProgram(std::u16string_view folder, std::u16string_view name, s
     return ok;
 }
 
-bool ShowTextFile(std::u16string_view path, bool wait)
+bool ShowTextFile(std::u16string_view path, bool wait, const OpenedCallback &opened)
 {
     const std::u16string file(path);
     if (!fileExists(file))
@@ -274,6 +282,7 @@ bool ShowTextFile(std::u16string_view path, bool wait)
         ForceForegroundWindow(reinterpret_cast<std::uintptr_t>(shown));
         while (wait && FindWindowW(nullptr, wide(title)) != nullptr)
             Sleep(kWindowPollMs);
+        tell(opened, true);
         return true;
     }
 
@@ -282,12 +291,12 @@ bool ShowTextFile(std::u16string_view path, bool wait)
     if (!viewer.empty()) {
         if (wait)
             return ExecuteAndWait(file, outCode, viewer, {}, {}, kNoTimeLimit);
-        shellOpen(QuoteIfSpaces(viewer), QuoteIfSpaces(file), {});
+        tell(opened, shellOpen(QuoteIfSpaces(viewer), QuoteIfSpaces(file), {}));
         return true;
     }
     if (wait)
         return ExecuteAndWait(file, outCode, {}, {}, {}, kNoTimeLimit);
-    shellOpen(QuoteIfSpaces(file), {}, {});
+    tell(opened, shellOpen(QuoteIfSpaces(file), {}, {}));
     return true;
 }
 

@@ -51,6 +51,11 @@ std::optional<FrameExtents> WindowFrameExtents(WindowHandle handle)
                         int(clientTopLeft.y - outer.top), int(outer.bottom - clientTopLeft.y - client.bottom)};
 }
 
+WindowHandle FindWindowByCaption(std::u16string_view caption)
+{
+    return caption.empty() ? 0 : reinterpret_cast<std::uintptr_t>(FindWindowW(nullptr, win32::wide(std::u16string(caption))));
+}
+
 WindowHandle FindWindowByCaptionEnd(std::u16string_view text)
 {
     wchar_t caption[kCaptionLength + 1];

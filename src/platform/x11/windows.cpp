@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <poll.h>
@@ -248,19 +249,36 @@ bool WalksX11Windows()
     return true;
 }
 
-WindowHandle FindWindowByCaptionEnd(std::u16string_view text)
+namespace {
+
+// The first client window, top first, whose caption `matches`.
+WindowHandle findWindow(const std::function<bool(std::u16string_view caption)> &matches)
 {
-    if (text.empty())
-        return 0;
     Desktop desktop;
     if (!desktop.ok())
         return 0;
     // The top window is examined too: it may well be the running copy.
     for (xcb_window_t window : desktop.clientsTopFirst(desktop.hasWindowManager())) {
-        if (CaptionEndsWith(desktop.caption(window), text))
+        if (matches(desktop.caption(window)))
             return window;
     }
     return 0;
+}
+
+} // namespace
+
+WindowHandle FindWindowByCaptionEnd(std::u16string_view text)
+{
+    if (text.empty())
+        return 0;
+    return findWindow([text](std::u16string_view caption) { return CaptionEndsWith(caption, text); });
+}
+
+WindowHandle FindWindowByCaption(std::u16string_view wanted)
+{
+    if (wanted.empty())
+        return 0;
+    return findWindow([wanted](std::u16string_view caption) { return caption.substr(0, kCaptionLength) == wanted; });
 }
 
 std::optional<FrameExtents> WindowFrameExtents(WindowHandle handle)
