@@ -46,6 +46,8 @@ inline constexpr char SKeineDatendateien[] = "Es wurden keine Datendateien gefun
 inline constexpr char SMenuAns[] = "&Ansicht";
 inline constexpr char SMenuAnsSchriftart[] = "&Schriftart...";
 inline constexpr char SMenuAnsHintergrund[] = "Schrift&hintergrund...";
+// The sample of text on each colour of the background list.
+inline constexpr char SFarbProbe[] = "Abc";
 inline constexpr char SSchrifthintergrundWaehlen[] = "Schrifthintergrund wählen";
 inline constexpr char SSchriftart[] = "Schriftart";
 inline constexpr char SSchriftFarbe[] = "&Farbe:";
