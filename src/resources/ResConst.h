@@ -11,6 +11,10 @@ inline constexpr char SWortErraten[] = "Das Wort \"%s\" wurde richtig erraten.\r
 inline constexpr char SAufgegeben[] = "Du hast aufgegeben.";
 inline constexpr char SUebersprungen[] = "Du hast das Wort \"%s\" übersprungen.";
 inline constexpr char SWortLaenge[] = "Das Wort besteht aus %d Zeichen.";
+// A font size too large for the screen: the size chosen, then the size shown.
+inline constexpr char SSchriftVerkleinert[] =
+    "Die Schriftgröße %d pt ist für diesen Bildschirm zu groß: Der längste Hinweis hätte im "
+    "Hinweisfeld nicht ganz Platz. Die Schrift wird in %d pt gezeigt.";
 inline constexpr char SBuchstabeRichtig[] = "\"%s\" war richtig";
 inline constexpr char SBuchstabeFalsch[] = "\"%s\" war falsch";
 inline constexpr char SPunkte[] = "Punkte: %s";
