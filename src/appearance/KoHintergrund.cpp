@@ -1,13 +1,18 @@
 // The background colour dialog: list, two buttons, arranged from their fonts.
 #include "KoHintergrund.h"
 
+#include "Kontrast.h"
 #include "Layout.h"
 #include "Messen.h"
 #include "Platzierung.h"
 #include "ResConst.h"
 #include "SchriftZuweisen.h"
 
+#include <QFontMetrics>
+#include <QIcon>
 #include <QListWidget>
+#include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 
 THintergrundForm::THintergrundForm(QWidget *AOwner, int ARand)
@@ -54,9 +59,28 @@ TColor THintergrundForm::HintergrundFarbe() const
     return HintergrundFarben.at(HintergrundNrGueltig(HintergrundNr()));
 }
 
+// Each entry shows a field of its colour with a sample of text as it would stand on it.
 void THintergrundForm::SchriftartZuweisen(const TSchrift &AFont, TColor AColor)
 {
     ::SchriftartZuweisen(this, TKlassenRegel::Dialog, AFont, AColor);
+    const QFont font = AlsQFont(AFont);
+    const QString probe = QString::fromUtf8(ResConst::SFarbProbe);
+    const QFontMetrics metrics(font);
+    const QSize feld(metrics.horizontalAdvance(probe) + metrics.height(), metrics.height());
+    ListBox1->setIconSize(feld);
+    for (int i = 0; i < ListBox1->count(); ++i) {
+        const TColor hintergrund = HintergrundFarben.at(i);
+        QPixmap bild(feld);
+        bild.fill(AlsQColor(hintergrund));
+        QPainter maler(&bild);
+        maler.setFont(font);
+        maler.setPen(AlsQColor(TextFarbe(AFont.Color, hintergrund)));
+        maler.drawText(bild.rect(), Qt::AlignCenter, probe);
+        maler.end();
+        QIcon symbol(bild);
+        symbol.addPixmap(bild, QIcon::Selected); // not tinted with the selection's colour
+        ListBox1->item(i)->setIcon(symbol);
+    }
 }
 
 void THintergrundForm::showEvent(QShowEvent *AEvent)

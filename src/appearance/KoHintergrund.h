@@ -1,6 +1,7 @@
 // THintergrundForm: the dialog in which the player picks one of the 19 background colours.
 // Its list's selection is the background number; Esc, "Abbrechen" or the close box put the
-// selection back to what it was when the dialog was shown.
+// selection back to what it was when the dialog was shown. Each colour shows a sample of the
+// text as it would stand on it.
 #pragma once
 
 #include "Platzierung.h"

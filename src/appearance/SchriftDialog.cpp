@@ -21,6 +21,8 @@
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 struct TFarbEintrag {
@@ -122,6 +124,31 @@ TSchriftDialog::TSchriftDialog(QWidget *AParent)
     layout->addWidget(FSchrift);
     layout->addLayout(farbZeile);
     layout->addWidget(buttons);
+    InArbeitsflaecheEinpassen();
+}
+
+// Never larger than the work area: the lists of families, styles and sizes give up width and
+// height, the family list first, as it is the widest.
+void TSchriftDialog::InArbeitsflaecheEinpassen()
+{
+    const QSize platz = GroessteClientGroesse(this);
+    const QSize zuGross = sizeHint() - platz;
+    const QList<QListView *> listen = FSchrift->findChildren<QListView *>();
+    const QList<QLineEdit *> zeilen = FSchrift->findChildren<QLineEdit *>();
+    int breiter = zuGross.width();
+    for (qsizetype i = 0; i < listen.size() && breiter > 0; ++i) {
+        // Each list with the line above it.
+        const int breite = std::max(listen[i]->sizeHint().width(), i < zeilen.size() ? zeilen[i]->sizeHint().width() : 0);
+        const int neu = std::max(breite / 3, breite - breiter);
+        listen[i]->setMaximumWidth(neu);
+        if (i < zeilen.size())
+            zeilen[i]->setMaximumWidth(neu);
+        breiter -= breite - neu;
+    }
+    if (zuGross.height() > 0) {
+        for (QListView *liste : listen)
+            liste->setMaximumHeight(std::max(liste->fontMetrics().height() * 3, liste->sizeHint().height() - zuGross.height()));
+    }
 }
 
 // Qt's dialog would take Enter and Escape for itself (and hide itself on Escape): they belong

@@ -27,6 +27,7 @@ private:
     void BeispielFaerben();
     void FarbListeVerbreitern();
     void FarbeVorwaehlen(TColor AColor);
+    void InArbeitsflaecheEinpassen();
 
     QFontDialog *FSchrift;
     QComboBox *FFarbe;

@@ -1,6 +1,8 @@
 // The class rule of font and colour.
 #include "SchriftZuweisen.h"
 
+#include "Kontrast.h"
+
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -87,7 +89,7 @@ QFont AlsQFont(const TSchrift &AFont)
 void SchriftartZuweisen(QWidget *AForm, TKlassenRegel ARegel, const TSchrift &AFont, TColor AColor)
 {
     const QFont font = AlsQFont(AFont);
-    const QColor text = AlsQColor(AFont.Color);
+    const QColor text = AlsQColor(TextFarbe(AFont.Color, AColor));
     const QColor hintergrund = AlsQColor(AColor);
     const bool haupt = ARegel == TKlassenRegel::Hauptfenster;
     for (QWidget *control : AForm->findChildren<QWidget *>()) {

@@ -1,6 +1,7 @@
 // How a form hands the player's font and background colour to its controls: by their class.
 // Text controls (labels, edits, lists, the hint area, the status bar) take the background colour
-// and the whole font; buttons take only its name, size and style; everything else is left alone.
+// and the whole font, the text drawn in the font's colour (the window-text colour in black or
+// white, whichever is more readable on the background); buttons take only its name, size and style; everything else is left alone.
 #pragma once
 
 #include "Schrift.h"

@@ -24,6 +24,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -35,7 +36,10 @@
 #include <QScopeGuard>
 #include <QScreen>
 #include <QStatusBar>
+#include <QTextDocument>
 #include <QTimer>
+
+#include <cmath>
 
 namespace {
 
@@ -106,8 +110,10 @@ TForm1::TForm1(const QString &AProgrammOrdner, const platform::UserStore &AStore
     FRahmenWarten.setInterval(50);
     connect(&FRahmenWarten, &QTimer::timeout, this, [this] {
         RahmenPruefen();
-        if (!FRahmen.isNull() || FRahmenFrist.hasExpired())
+        if (!FRahmen.isNull() || FRahmenFrist.hasExpired()) {
             FRahmenWarten.stop();
+            GroesseMelden(); // the client area, and so the size that fits, is final now
+        }
     });
     FRegeln.Reset();
 }
@@ -128,7 +134,6 @@ void TForm1::ControlsErstellen()
     LblTitel->setAutoFillBackground(true);
 
     Memo1 = new THinweisBereich(client);
-    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo1->setTabChangesFocus(true);
     Memo1->setContextMenuPolicy(Qt::NoContextMenu);
     Memo1->setUndoRedoEnabled(false);
@@ -402,10 +407,9 @@ void TForm1::SetHintergrundNr(int AHintergrundNr)
 
 void TForm1::SchriftartZuweisen()
 {
-    // A font in which the window cannot show every control is no choice: the stored size that
-    // gives it reads as the default.
-    if (!SchriftPasst(AktSchriftart))
-        AktSchriftart.SetSize(Einstellungen::StandardSize);
+    // A font in which the window cannot show every control and the longest hint is no choice: the
+    // window takes the largest size that it can show.
+    GroessePassendMachen(AktSchriftart);
     ::SchriftartZuweisen(this, TKlassenRegel::Hauptfenster, AktSchriftart, AktHintergrundFarbe);
     SchalterEinrichten();
 }
@@ -425,7 +429,7 @@ void TForm1::GroessePassendMachen(TSchrift &AFont) const
     if (SchriftPasst(AFont))
         return;
     int passt = 1;
-    int zuGross = AFont.SizeInPoints() + 1;
+    int zuGross = std::min(AFont.SizeInPoints(), QGuiApplication::primaryScreen()->availableGeometry().height()) + 1;
     while (zuGross - passt > 1) {
         const int mitte = passt + (zuGross - passt) / 2;
         TSchrift probe = AFont;
@@ -435,14 +439,27 @@ void TForm1::GroessePassendMachen(TSchrift &AFont) const
     AFont.SetSize(passt);
 }
 
+// Once for each choice of size: the player learns which size is shown instead, and why.
+void TForm1::GroesseMelden()
+{
+    if (!FGewaehlteGroesse)
+        return;
+    const int gewaehlt = *std::exchange(FGewaehlteGroesse, std::nullopt);
+    const int gezeigt = AktSchriftart.SizeInPoints();
+    if (gezeigt < gewaehlt)
+        FBoxen.information(QString::asprintf(ResConst::SSchriftVerkleinert, gewaehlt, gezeigt));
+}
+
 void TForm1::RegistryLadenSpeichern(bool LadenS)
 {
     const std::unique_ptr<platform::StoreKey> key = FStore.openKey(Einstellungen::Schluessel, true);
     if (!key)
         return; // nothing read or written, nothing reported
-    if (LadenS)
-        SetHintergrundNr(Einstellungen::Laden(*key, AktSchriftart));
-    else
+    if (LadenS) {
+        const int hintergrundNr = Einstellungen::Laden(*key, AktSchriftart);
+        FGewaehlteGroesse = AktSchriftart.SizeInPoints(); // told once the window has its frame
+        SetHintergrundNr(hintergrundNr);
+    } else
         Einstellungen::Speichern(*key, HintergrundNr(), AktSchriftart);
 }
 
@@ -456,6 +473,8 @@ void TForm1::MenuAnsSchriftartClick()
         GroessePassendMachen(AktSchriftart);
         SetHintergrundNr(HintergrundNr());
         RegistryLadenSpeichern(false);
+        FGewaehlteGroesse = gewaehlt->SizeInPoints();
+        GroesseMelden();
     }
 }
 
@@ -517,6 +536,9 @@ Layout::HauptMasse TForm1::MasseMessen(const QFont &AFont) const
     masse.Edit1Height = GetControlHeight(AFont, Edit1);
     masse.ButtonHeight = GetControlHeight(AFont, BtnNeu);
     masse.ButtonTextWidth = SchalterTextBreite(AFont, {BtnNeu->text(), BtnWeiter->text(), BtnAufgeben->text()});
+    masse.HinweisZeichenBreite = BreitestesZeichen(AFont);
+    masse.HinweisZeilenHoehe = int(std::ceil(QFontMetricsF(AFont).lineSpacing()));
+    masse.HinweisRand = Memo1->frameWidth() + int(std::ceil(Memo1->document()->documentMargin()));
     return masse;
 }
 

@@ -17,6 +17,7 @@
 #include <QTimer>
 
 #include <memory>
+#include <optional>
 
 class MessageBoxes;
 class QAction;
@@ -73,6 +74,7 @@ private:
     Layout::HauptMasse MasseMessen(const QFont &AFont) const;
     bool SchriftPasst(const TSchrift &AFont) const;
     void GroessePassendMachen(TSchrift &AFont) const;
+    void GroesseMelden();
     void PanelsEinrichten();
     int PanelBreite(int APanel, const QString &AText) const;
     void FensterEinrichten();
@@ -143,6 +145,7 @@ private:
     QDeadlineTimer FRahmenFrist;
     bool FGemalt = false;       // painted at least once
     bool FEinstellungenGeladen = false; // at the first showing
+    std::optional<int> FGewaehlteGroesse;  // the player's size in points, until told what is shown
 
     Tastatur::TWiederholung FWiederholung; // of the keys typed into the controls
 

@@ -1,14 +1,23 @@
-// The hint area: text that only the game writes. The player may move its caret and select in it,
-// but no text comes in from the clipboard, the X selection (a middle click) or a drop.
+// THinweisBereich: the hint area, text that only the game writes. The player may move its caret and
+// select in it, but no text comes in from the clipboard, the X selection (a middle click) or a drop.
+// Its text breaks between words; a text that would not show whole that way breaks anywhere instead,
+// which the window's size rule guarantees room for. The scroll bar shows only when even that does
+// not hold the text.
 #pragma once
 
 #include <QPlainTextEdit>
 
 class THinweisBereich : public QPlainTextEdit {
 public:
-    using QPlainTextEdit::QPlainTextEdit;
+    explicit THinweisBereich(QWidget *AParent = nullptr);
 
 protected:
+    void resizeEvent(QResizeEvent *AEvent) override;
+    void changeEvent(QEvent *AEvent) override;
     bool canInsertFromMimeData(const QMimeData *ASource) const override;
     void insertFromMimeData(const QMimeData *ASource) override;
+
+private:
+    void UmbruchWaehlen();
+    bool PasstZwischenWoertern() const;
 };

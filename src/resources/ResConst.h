@@ -11,6 +11,10 @@ inline constexpr char SWortErraten[] = "Das Wort \"%s\" wurde richtig erraten.\r
 inline constexpr char SAufgegeben[] = "Du hast aufgegeben.";
 inline constexpr char SUebersprungen[] = "Du hast das Wort \"%s\" übersprungen.";
 inline constexpr char SWortLaenge[] = "Das Wort besteht aus %d Zeichen.";
+// A font size too large for the screen: the size chosen, then the size shown.
+inline constexpr char SSchriftVerkleinert[] =
+    "Die Schriftgröße %d pt ist für diesen Bildschirm zu groß: Der längste Hinweis hätte im "
+    "Hinweisfeld nicht ganz Platz. Die Schrift wird in %d pt gezeigt.";
 inline constexpr char SBuchstabeRichtig[] = "\"%s\" war richtig";
 inline constexpr char SBuchstabeFalsch[] = "\"%s\" war falsch";
 inline constexpr char SPunkte[] = "Punkte: %s";
@@ -46,6 +50,8 @@ inline constexpr char SKeineDatendateien[] = "Es wurden keine Datendateien gefun
 inline constexpr char SMenuAns[] = "&Ansicht";
 inline constexpr char SMenuAnsSchriftart[] = "&Schriftart...";
 inline constexpr char SMenuAnsHintergrund[] = "Schrift&hintergrund...";
+// The sample of text on each colour of the background list.
+inline constexpr char SFarbProbe[] = "Abc";
 inline constexpr char SSchrifthintergrundWaehlen[] = "Schrifthintergrund wählen";
 inline constexpr char SSchriftart[] = "Schriftart";
 inline constexpr char SSchriftFarbe[] = "&Farbe:";

@@ -1,6 +1,8 @@
 // The arrangement formulas; the order of the steps follows the sizes each one reads.
 #include "Layout.h"
 
+#include "ResConst.h"
+
 #include <algorithm>
 
 namespace Layout {
@@ -31,6 +33,23 @@ QString RemoveAmpersands(const QString &AText)
     return text.remove(u'&');
 }
 
+int UmbruchZeilen(int AZeichen, int ATextBreite, int AZeichenBreite)
+{
+    // A line narrower than one character still takes one.
+    const int proZeile = std::max(1, ATextBreite / std::max(1, AZeichenBreite));
+    return (std::max(0, AZeichen) + proZeile - 1) / proZeile;
+}
+
+int HinweisHoehe(const HauptMasse &M)
+{
+    static const int laengenZeile = int(QString::asprintf(ResConst::SWortLaenge, LaengsterHinweis).size());
+    const int textBreite = M.ClientWidth - 2 * Abstand - 2 * M.HinweisRand;
+    const int zeilen = UmbruchZeilen(LaengsterHinweis, textBreite, M.HinweisZeichenBreite) +
+                       UmbruchZeilen(laengenZeile, textBreite, M.HinweisZeichenBreite);
+    // One pixel more: the scroll bar counts a text that ends on the area's last pixel as too long.
+    return zeilen * M.HinweisZeilenHoehe + 2 * M.HinweisRand + 1;
+}
+
 HauptAnordnung HauptAnordnen(const HauptMasse &M)
 {
     HauptAnordnung A;
@@ -46,9 +65,9 @@ HauptAnordnung HauptAnordnen(const HauptMasse &M)
 
     const int memoTop = A.LblTitelTop + M.LblTitelHeight + Abstand;
     const int memoLeft = Abstand;
-    // The hint area scrolls; it gives up lines before anything below it leaves the client area.
+    // The hint area gives up lines it does not need before anything below it leaves the client area.
     const int platz = M.ClientHeight - memoTop - Abstand - M.Edit1Height - Abstand - schalterHoehe - Abstand;
-    const int memoMindestens = M.ButtonHeight;
+    const int memoMindestens = HinweisHoehe(M);
     A.Passt = platz >= memoMindestens;
     const int memoHeight = std::max(memoMindestens, std::min(MemoZeilen * M.ButtonHeight, platz));
     const int editTop = memoTop + memoHeight + Abstand;

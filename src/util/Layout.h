@@ -27,6 +27,11 @@ struct HauptMasse {
     int Edit1Height = 0;
     int ButtonHeight = 0;    // GetControlHeight of a button
     int ButtonTextWidth = 0; // what the widest caption needs
+    // The hint area: the widest character a list may hold in its font, one line of its text, and
+    // its frame with the text's margin on each side.
+    int HinweisZeichenBreite = 0;
+    int HinweisZeilenHoehe = 0;
+    int HinweisRand = 0;
 };
 
 struct HauptAnordnung {
@@ -35,14 +40,25 @@ struct HauptAnordnung {
     QPoint LblWort;
     QRect Edit1;
     std::array<QRect, 3> Buttons; // BtnNeu, BtnWeiter, BtnAufgeben
-    // Everything fits into the client area with at least one line of hint.
+    // Everything fits into the client area, the longest hint whole in the hint area.
     bool Passt = true;
 };
 
 inline constexpr int HauptButtonBreite = 187;
 
+// The longest hint a list may hold, in characters: a whole entry of 254 bytes without a word.
+inline constexpr int LaengsterHinweis = 254;
+
+// The lines AZeichen characters of AZeichenBreite take in ATextBreite, broken anywhere: as many
+// as the longest hint can take, whatever its characters, when AZeichenBreite is the widest.
+int UmbruchZeilen(int AZeichen, int ATextBreite, int AZeichenBreite);
+
+// The height in which the hint area shows the longest hint and, below it, the word's length.
+int HinweisHoehe(const HauptMasse &AMasse);
+
 // The buttons stand in one row with equal gaps while they fit, else in two or three rows; the hint
-// area is five button heights high, or as high as the client area leaves it.
+// area is five button heights high, or as high as the client area leaves it, but never lower than
+// the longest hint needs.
 HauptAnordnung HauptAnordnen(const HauptMasse &AMasse);
 
 // The status bar's panels: 10 %, 12 % and the rest of its width, the first two at least as wide as

@@ -1,6 +1,7 @@
 // Font metrics for the arrangement formulas.
 #include "Messen.h"
 
+#include "Cp1252.h"
 #include "Layout.h"
 
 #include <QAbstractButton>
@@ -23,6 +24,22 @@ int GetControlHeight(const QFont &AFont, const QWidget *AControl)
     if (qobject_cast<const QStatusBar *>(AControl))
         return h + 6;
     return h;
+}
+
+int BreitestesZeichen(const QFont &AFont)
+{
+    const QFontMetrics metrics(AFont);
+    int breite = 0;
+    const auto messen = [&](char16_t AZeichen) { breite = std::max(breite, metrics.horizontalAdvance(QChar(AZeichen))); };
+    for (char16_t c = 0x20; c < 0x7F; ++c)
+        messen(c);
+    for (const char16_t c : Cp1252::High) {
+        if (c >= 0xA0)
+            messen(c); // the undefined bytes stand for control characters
+    }
+    for (char16_t c = 0xA0; c <= 0xFF; ++c)
+        messen(c);
+    return breite;
 }
 
 int GetTextWidth(const QFont &AFont, const QString &AText)

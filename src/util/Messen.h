@@ -14,6 +14,9 @@ int LineHeight(const QFont &AFont);
 // 12 for a button, 6 for a status bar.
 int GetControlHeight(const QFont &AFont, const QWidget *AControl);
 
+// The advance of the widest character a word list may hold (Windows-1252) in AFont.
+int BreitestesZeichen(const QFont &AFont);
+
 // Width of the text followed by one blank in AFont.
 int GetTextWidth(const QFont &AFont, const QString &AText);
 

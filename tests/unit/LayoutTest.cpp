@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
 using namespace Layout;
@@ -19,6 +21,9 @@ HauptMasse masse(int clientWidth)
     m.Edit1Height = 24;
     m.ButtonHeight = 28;
     m.ButtonTextWidth = 120;
+    m.HinweisZeichenBreite = 20;
+    m.HinweisZeilenHoehe = 18;
+    m.HinweisRand = 5;
     return m;
 }
 
@@ -57,15 +62,17 @@ TEST(HauptAnordnen, PutsTheButtonsInRowsAsWideAsTheirCaptions)
     EXPECT_EQ(1000 - (a.Buttons[2].left() + 187), 112) << "gap after the last button";
 }
 
-// The hint area is five button heights high while there is room, then gives up lines down to one
-// button height; below that the font does not fit.
-TEST(HauptAnordnen, ShrinksTheHintAreaToKeepTheButtonsInTheClientArea)
+// The hint area is five button heights high while there is room, then gives up lines it does not
+// need; below the height of the longest hint the font does not fit.
+TEST(HauptAnordnen, ShrinksTheHintAreaDownToTheLongestHint)
 {
+    // Longest hint at 970 pixels of 48 characters of 20: 6 lines, the length line 1; 7 x 18 + 2 x 5 + 1.
+    ASSERT_EQ(HinweisHoehe(masse(1000)), 137);
     const struct {
         int clientHeight;
         int memoHeight;
         bool passt;
-    } cases[] = {{600, 140, true}, {300, 140, true}, {250, 122, true}, {202, 74, true}, {156, 28, true}, {100, 28, false}};
+    } cases[] = {{600, 140, true}, {266, 138, true}, {265, 137, true}, {264, 137, false}, {100, 137, false}};
     for (const auto &c : cases) {
         HauptMasse m = masse(1000);
         m.ClientHeight = c.clientHeight;
@@ -74,6 +81,74 @@ TEST(HauptAnordnen, ShrinksTheHintAreaToKeepTheButtonsInTheClientArea)
         EXPECT_EQ(a.Passt, c.passt) << c.clientHeight;
         if (c.passt) {
             EXPECT_LE(a.Buttons[0].bottom() + 1 + 10, c.clientHeight) << "buttons inside, 10 above the status bar";
+        }
+    }
+}
+
+// Broken anywhere, a line holds as many characters as fit whole; a line narrower than one
+// character still holds one.
+TEST(UmbruchZeilen, CountsTheLinesOfTheWidestCharacters)
+{
+    const struct {
+        int zeichen, textBreite, zeichenBreite, zeilen;
+    } cases[] = {{254, 760, 19, 7}, {254, 759, 19, 7}, {240, 760, 19, 6}, {241, 760, 19, 7}, {33, 760, 19, 1},
+                 {254, 100, 19, 51}, {254, 10, 19, 254}, {0, 760, 19, 0},  {254, 760, 0, 1}};
+    for (const auto &c : cases)
+        EXPECT_EQ(UmbruchZeilen(c.zeichen, c.textBreite, c.zeichenBreite), c.zeilen)
+            << c.zeichen << " in " << c.textBreite << " of " << c.zeichenBreite;
+}
+
+// The sizes a font takes at 96 dpi, roughly as Liberation Sans (Arial) measures.
+HauptMasse schrift(int punkte, QSize arbeitsflaeche)
+{
+    const int em = punkte * 4 / 3;
+    const int zeile = em * 115 / 100;
+    HauptMasse m;
+    m.ClientWidth = arbeitsflaeche.width();
+    m.ClientHeight = arbeitsflaeche.height() * 80 / 100 - 24 /* frame */ - 25 /* menu bar */ - (zeile + 6);
+    m.LblTitelHeight = zeile;
+    m.LblWortWidth = em * 3;
+    m.LblWortHeight = zeile;
+    m.Edit1Height = zeile + 8;
+    m.ButtonHeight = zeile + 12;
+    m.ButtonTextWidth = em * 7;
+    m.HinweisZeichenBreite = em;
+    m.HinweisZeilenHoehe = zeile;
+    m.HinweisRand = 6;
+    return m;
+}
+
+// On every work area from 800 x 600 up: a size fits exactly when the longest hint with the length
+// line shows whole and every control stays in the client area; what fits at one size fits at every
+// smaller one; the default 14 points fit everywhere, 48 points not on the small screens.
+TEST(HauptAnordnen, FitsTheLongestHintOnEveryWorkArea)
+{
+    const QSize flaechen[] = {{800, 600}, {1024, 768}, {1280, 1024}, {1920, 1040}};
+    for (const QSize &flaeche : flaechen) {
+        bool passteKleiner = true;
+        for (int punkte = 6; punkte <= 72; ++punkte) {
+            const HauptMasse m = schrift(punkte, flaeche);
+            const HauptAnordnung a = HauptAnordnen(m);
+            const int textBreite = a.Memo1.width() - 2 * m.HinweisRand;
+            const int zeilen = (254 + textBreite / m.HinweisZeichenBreite - 1) / (textBreite / m.HinweisZeichenBreite) +
+                               (33 + textBreite / m.HinweisZeichenBreite - 1) / (textBreite / m.HinweisZeichenBreite);
+            const bool hinweisGanz = a.Memo1.height() - 2 * m.HinweisRand >= zeilen * m.HinweisZeilenHoehe;
+            int unten = 0;
+            for (const QRect &button : a.Buttons)
+                unten = std::max(unten, button.bottom() + 1);
+            const bool allesDrin = unten + 10 <= m.ClientHeight && a.Edit1.top() >= a.Memo1.bottom() + 1;
+            const std::string fall = std::to_string(flaeche.width()) + "x" + std::to_string(flaeche.height()) + ", " +
+                                     std::to_string(punkte) + " pt";
+            EXPECT_TRUE(hinweisGanz) << fall << ": the hint area is always as high as the longest hint needs";
+            EXPECT_EQ(a.Passt, allesDrin) << fall;
+            EXPECT_TRUE(passteKleiner || !a.Passt) << fall << " fits though a smaller size did not";
+            passteKleiner = a.Passt;
+            if (punkte == 14) {
+                EXPECT_TRUE(a.Passt) << fall;
+            }
+            if (punkte == 48 && flaeche.height() <= 768) {
+                EXPECT_FALSE(a.Passt) << fall;
+            }
         }
     }
 }

@@ -1,6 +1,8 @@
 // The class rule by which a form hands the player's font and background to its controls.
 #include "SchriftZuweisen.h"
 
+#include "Kontrast.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
@@ -75,6 +77,38 @@ TEST(SchriftartZuweisen, DialogRulePassesOverStatusBarAndHintArea)
     EXPECT_TRUE(hatSchriftUndFarbe(form.liste, QPalette::Base));
     EXPECT_FALSE(hatSchriftUndFarbe(form.hinweis, QPalette::Base));
     EXPECT_FALSE(hatSchriftUndFarbe(form.status, QPalette::Window));
+}
+
+TColor alsTColor(const QColor &AFarbe)
+{
+    return TColor(AFarbe.red()) | TColor(AFarbe.green()) << 8 | TColor(AFarbe.blue()) << 16;
+}
+
+// In the window-text colour every text control reads at 4.5:1 or better on each of the 19
+// backgrounds; a colour the player chose is drawn as it is.
+TEST(SchriftartZuweisen, WindowTextIsReadableOnEveryBackground)
+{
+    for (const TColor schrift : {clWindowText, TColor(0x000000FF)}) {
+        for (int i = 0; i < HintergrundAnzahl; ++i) {
+            Form form;
+            TSchrift font = gruenFett();
+            font.Color = schrift;
+            SchriftartZuweisen(&form.fenster, TKlassenRegel::Hauptfenster, font, HintergrundFarben[i]);
+            const std::pair<QWidget *, QPalette::ColorRole> controls[] = {
+                {form.label, QPalette::WindowText}, {form.edit, QPalette::Text},         {form.liste, QPalette::Text},
+                {form.hinweis, QPalette::Text},     {form.status, QPalette::WindowText}};
+            for (const auto &[control, rolle] : controls) {
+                const TColor text = alsTColor(control->palette().color(rolle));
+                const TColor hintergrund = alsTColor(control->palette().color(control->backgroundRole()));
+                if (schrift == clWindowText) {
+                    EXPECT_GE(Kontrast(text, hintergrund), 4.5)
+                        << HintergrundNamen[i] << " " << control->metaObject()->className();
+                } else {
+                    EXPECT_EQ(text, schrift) << HintergrundNamen[i] << " " << control->metaObject()->className();
+                }
+            }
+        }
+    }
 }
 
 TEST(AlsQColor, ReadsPlainColoursAsBgrAndSystemColoursFromThePalette)

@@ -1,5 +1,6 @@
-// The three forms in the player's font from 6 to 48 points on a 1280 x 1024 screen: no control and
-// no number is lost to the font, no form is larger than the work area.
+// The three forms in the player's font from 6 to 48 points on the test's screen (1280 x 1024, and
+// 800 x 600 and 1024 x 768 as ctest runs them): no control and no number is lost to the font, the
+// longest hint shows whole, no form is larger than the work area.
 #include "DatDatF.h"
 #include "DatenC.h"
 #include "Einstellungen.h"
@@ -12,6 +13,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFontDialog>
 #include <QGuiApplication>
@@ -22,10 +24,12 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -80,12 +84,69 @@ void pruefeImFenster(const QWidget *AControl, int APunkte)
         << innen.height();
 }
 
+// Hints of the longest a list may hold (254 characters), each followed by the length line.
+QStringList laengsteHinweise()
+{
+    const QString deutsch = QStringLiteral("Großäugiges Wüstentier mit buschigem Schwanz, das nachts Käfer jagt; ");
+    QString woerter;
+    while (woerter.size() < 254)
+        woerter += QStringLiteral("WWWWWWWWWWWWWWWWWWWW ");
+    return {QString(254, u'W'), QString(254, QChar(0x2014)), woerter.left(254), deutsch.repeated(4).left(254)};
+}
+
+// The whole text shows, the last line inside the area, and no scroll bar.
+void pruefeHinweisGanz(QPlainTextEdit *AMemo, const QString &AHinweis, int APunkte)
+{
+    AMemo->setPlainText(AHinweis + u'\n' + QStringLiteral("Das Wort besteht aus 254 Zeichen."));
+    QCoreApplication::processEvents();
+    QTextCursor ende = AMemo->textCursor();
+    ende.movePosition(QTextCursor::End);
+    AMemo->setTextCursor(ende);
+    EXPECT_EQ(AMemo->verticalScrollBar()->maximum(), 0) << APunkte << " pt: " << AHinweis.left(12).toStdString();
+    EXPECT_FALSE(AMemo->verticalScrollBar()->isVisible()) << APunkte << " pt: " << AHinweis.left(12).toStdString();
+    EXPECT_LE(AMemo->cursorRect().bottom(), AMemo->viewport()->height()) << APunkte << " pt: the length line is cut";
+}
+
+// Answers every message box with its default button and keeps its text.
+struct Meldungen {
+    QStringList texte;
+    QTimer abfrage;
+    Meldungen()
+    {
+        abfrage.setInterval(10);
+        QObject::connect(&abfrage, &QTimer::timeout, [this] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                texte.append(box->text());
+                box->defaultButton()->click();
+            }
+        });
+        abfrage.start();
+    }
+};
+
+// A stored size the screen cannot take is told once, naming both sizes and why.
+void pruefeMeldung(Meldungen &AMeldungen, int AGespeichert, int AGezeigt)
+{
+    if (AGezeigt >= AGespeichert) {
+        EXPECT_TRUE(AMeldungen.texte.isEmpty()) << AGespeichert << " pt shown as it is";
+        return;
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&AMeldungen] { return !AMeldungen.texte.isEmpty(); }, 15000))
+        << AGespeichert << " pt shown as " << AGezeigt << " pt without a word";
+    ASSERT_EQ(AMeldungen.texte.size(), 1);
+    const QString &text = AMeldungen.texte[0];
+    EXPECT_TRUE(text.contains(QStringLiteral("%1 pt ist").arg(AGespeichert))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("%1 pt gezeigt").arg(AGezeigt))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("längste Hinweis"))) << "and why";
+}
+
 class Schriftgroessen : public ::testing::TestWithParam<int> {
 protected:
     QTemporaryDir programm;
     QTemporaryDir config;
     platform::UserStore store{config.path().toStdU16String()};
     MessageBoxes boxen{nullptr};
+    Meldungen meldungen;
 };
 
 // Buttons at least 187 and as wide as their text, in one row or more within the window; the hint
@@ -118,6 +179,12 @@ TEST_P(Schriftgroessen, MainWindowKeepsEveryControlAndNumber)
         if (auto *button = qobject_cast<const QPushButton *>(control))
             pruefeSchalter(button, 187, punkte);
     }
+    auto *memo = form.findChild<QPlainTextEdit *>(QStringLiteral("Memo1"));
+    ASSERT_NE(memo, nullptr);
+    pruefeMeldung(meldungen, punkte, memo->font().pointSize());
+    EXPECT_FALSE(memo->verticalScrollBar()->isVisible()) << punkte << " pt: a scroll bar for a short text";
+    for (const QString &hinweis : laengsteHinweise())
+        pruefeHinweisGanz(memo, hinweis, memo->font().pointSize());
     for (const QLabel *panel : form.statusBar()->findChildren<QLabel *>()) {
         if (panel->text().isEmpty())
             continue;
@@ -184,11 +251,12 @@ protected:
     QTemporaryDir config;
     platform::UserStore store{config.path().toStdU16String()};
     MessageBoxes boxen{nullptr};
+    Meldungen meldungen;
 };
 
-// A stored size in which the window cannot show its controls reads as the default 14 points: the
+// A stored size in which the window cannot show its controls becomes the largest that it can: the
 // window is arranged with sane sizes, and the other values are still applied.
-TEST_P(UnbrauchbareGroesse, ReadsAsTheDefault)
+TEST_P(UnbrauchbareGroesse, BecomesTheLargestThatFits)
 {
     {
         auto key = store.openKey(Einstellungen::Schluessel, true);
@@ -201,7 +269,8 @@ TEST_P(UnbrauchbareGroesse, ReadsAsTheDefault)
 
     const auto *memo = form.findChild<QPlainTextEdit *>(QStringLiteral("Memo1"));
     ASSERT_NE(memo, nullptr);
-    EXPECT_EQ(memo->font().pointSize(), 14);
+    EXPECT_GE(memo->font().pointSize(), 14) << "the screen holds 14 points";
+    pruefeMeldung(meldungen, GetParam(), memo->font().pointSize());
     EXPECT_EQ(form.HintergrundNr(), 14) << "the values after the size are read";
     EXPECT_TRUE(arbeitsflaeche().contains(form.frameGeometry()));
     for (const auto *button : form.findChildren<QPushButton *>()) {
@@ -282,8 +351,9 @@ TEST(Titel, AmpersandIsDrawnAsItIsAndFits)
     EXPECT_TRUE(form.centralWidget()->rect().contains(titel->geometry()));
 }
 
-// A size chosen in the font dialog in which the window cannot show its controls becomes the
-// largest that it can; that size is what is shown and stored.
+// A size chosen in the font dialog in which the window cannot show its controls and the longest
+// hint becomes the largest that it can; that size is what is shown and stored, and the player is
+// told once which size and why.
 TEST(Schriftdialog, TooBigASizeBecomesTheLargestThatFits)
 {
     QTemporaryDir programm;
@@ -293,6 +363,7 @@ TEST(Schriftdialog, TooBigASizeBecomesTheLargestThatFits)
     TForm1 form(programm.path(), store, boxen, nullptr);
     form.show();
 
+    Meldungen meldungen;
     QTimer abfrage;
     abfrage.setInterval(10);
     QObject::connect(&abfrage, &QTimer::timeout, [] {
@@ -313,8 +384,9 @@ TEST(Schriftdialog, TooBigASizeBecomesTheLargestThatFits)
     const auto *memo = form.findChild<QPlainTextEdit *>(QStringLiteral("Memo1"));
     ASSERT_NE(memo, nullptr);
     const int punkte = memo->font().pointSize();
-    EXPECT_GT(punkte, 14) << "the largest size that fits, not the default";
+    EXPECT_GE(punkte, 14) << "the largest size that fits, not the default";
     EXPECT_LT(punkte, 300);
+    pruefeMeldung(meldungen, 300, punkte);
     for (const auto *button : form.findChildren<QPushButton *>())
         EXPECT_TRUE(form.centralWidget()->rect().contains(button->geometry())) << button->text().toStdString();
     const auto gespeichert = store.openKey(Einstellungen::Schluessel, false)->readInteger(u"FontSize");
@@ -324,3 +396,31 @@ TEST(Schriftdialog, TooBigASizeBecomesTheLargestThatFits)
 
 } // namespace
 
+
+namespace {
+
+// The font dialog, whatever the screen, is no larger than the work area, its buttons inside it.
+TEST(Schriftdialog, FitsTheWorkArea)
+{
+    QWidget hauptfenster;
+    hauptfenster.setGeometry(arbeitsflaeche());
+    hauptfenster.show();
+    TSchriftDialog dialog(&hauptfenster);
+    QRect aussen;
+    QRect abbrechen;
+    QTimer::singleShot(0, &dialog, [&] {
+        aussen = dialog.frameGeometry();
+        if (auto *buttons = dialog.findChild<QDialogButtonBox *>())
+            abbrechen = imFenster(buttons->button(QDialogButtonBox::Cancel));
+        dialog.reject();
+    });
+    dialog.Ausfuehren(arial(14));
+    EXPECT_LE(aussen.width(), arbeitsflaeche().width());
+    EXPECT_LE(aussen.height(), arbeitsflaeche().height());
+    EXPECT_TRUE(arbeitsflaeche().contains(aussen)) << aussen.x() << "," << aussen.y() << " " << aussen.width() << "x"
+                                                  << aussen.height();
+    ASSERT_FALSE(abbrechen.isNull()) << "no Abbrechen button";
+    EXPECT_TRUE(dialog.rect().contains(abbrechen));
+}
+
+} // namespace
