@@ -109,8 +109,12 @@ TForm1::TForm1(const QString &AProgrammOrdner, const platform::UserStore &AStore
     // window when: the frame is looked for until it is there.
     FRahmenWarten.setInterval(50);
     connect(&FRahmenWarten, &QTimer::timeout, this, [this] {
-        RahmenPruefen();
-        if (!FRahmen.isNull() || FRahmenFrist.hasExpired()) {
+        if (FRahmen.isNull())
+            RahmenPruefen();
+        // A box opened before the window manager has given the new window the keyboard would be
+        // left without it (openbox activates the window after framing it), so it waits for that too.
+        const bool fertig = !FRahmen.isNull() && isActiveWindow();
+        if (fertig || FRahmenFrist.hasExpired()) {
             FRahmenWarten.stop();
             GroesseMelden(); // the client area, and so the size that fits, is final now
         }

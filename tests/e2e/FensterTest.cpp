@@ -73,7 +73,15 @@ std::optional<QRect> aussenSobald(const QString &AFenster, const QRect &AErwarte
     }
 }
 
-class FensterTest : public E2eTest {};
+class FensterTest : public E2eTest {
+protected:
+    // The box that tells the player a chosen size is shown smaller.
+    testing::AssertionResult antwortGroesseVerkleinert(int AGewaehlt)
+    {
+        return game().answerBoxAfterStart(
+            QStringLiteral("Die Schriftgröße %1 pt ist für diesen Bildschirm zu groß").arg(AGewaehlt));
+    }
+};
 
 // The main window, frame included, is as wide as the work area and 80 % as high, centred in it.
 TEST_F(FensterTest, MainWindowOuterSizeIsTheWorkAreaWidthAndEightyPercentOfItsHeight)
@@ -95,6 +103,7 @@ TEST_F(FensterTest, DialogsInABigFontStayWithinTheWorkArea)
     setup.settings = {{QStringLiteral("FontName"), "REG_SZ\nArial"}, {QStringLiteral("FontSize"), "REG_DWORD\n48"}};
     setup.lists = {oneWordList(QStringLiteral("Igel"), QStringLiteral("Stachelig"))};
     ASSERT_TRUE(launch(std::move(setup)));
+    ASSERT_TRUE(antwortGroesseVerkleinert(48));
     const QRect flaeche = arbeitsflaeche();
     ASSERT_FALSE(flaeche.isEmpty());
     game().screenshot(QStringLiteral("FensterTest.48pt.main"));
@@ -119,14 +128,15 @@ TEST_F(FensterTest, DialogsInABigFontStayWithinTheWorkArea)
     ASSERT_TRUE(game().waitForMainWindow());
 }
 
-// A stored font size of 2147483647 reads as the default: the window has its size, the chooser
-// opens, and a game can be played.
-TEST_F(FensterTest, AnAbsurdStoredFontSizeReadsAsTheDefault)
+// A stored font size of 2147483647 becomes the largest that fits, and the player is told: the
+// window has its size, the chooser opens, and a game can be played.
+TEST_F(FensterTest, AnAbsurdStoredFontSizeBecomesTheLargestThatFits)
 {
     GameSetup setup;
     setup.settings = {{QStringLiteral("FontSize"), "REG_DWORD\n2147483647"}};
     setup.lists = {oneWordList(QStringLiteral("Igel"), QStringLiteral("Stachelig"))};
     ASSERT_TRUE(launch(std::move(setup)));
+    ASSERT_TRUE(antwortGroesseVerkleinert(2147483647));
     const QRect flaeche = arbeitsflaeche();
     const int hoehe = flaeche.height() * 80 / 100;
     const QRect erwartet(flaeche.x(), flaeche.y() + (flaeche.height() - hoehe) / 2, flaeche.width(), hoehe);

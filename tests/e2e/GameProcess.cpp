@@ -490,6 +490,38 @@ testing::AssertionResult GameProcess::waitForBox(const QString &notThis)
                          });
 }
 
+bool GameProcess::isDialog(const QString &window) const
+{
+    return runTool(QStringLiteral("xprop"), {QStringLiteral("-id"), window, QStringLiteral("_NET_WM_WINDOW_TYPE")})
+        .value_or(QString())
+        .contains(QStringLiteral("_NET_WM_WINDOW_TYPE_DIALOG"));
+}
+
+testing::AssertionResult GameProcess::answerBoxAfterStart(const QString &textStart)
+{
+    const QString line = QStringLiteral("box\t") + textStart;
+    const QDeadlineTimer deadline(ExpectationTimeoutMs);
+    while (!trace().join(QLatin1Char('\n')).contains(line)) {
+        if (deadline.hasExpired())
+            return describeFailure(QStringLiteral("no box starting with \"%1\"").arg(textStart));
+        pause();
+    }
+    if (auto shown = waitForWindow(QStringLiteral("the box to have the focus"),
+                                   [this](const ActiveWindow &w) { return w.pid == m_pid && isDialog(w.id); });
+        !shown)
+        return shown;
+    if (auto answered = key(QStringLiteral("Return")); !answered)
+        return answered;
+    auto back = waitForWindow(QStringLiteral("the main window to have the focus"),
+                              [this](const ActiveWindow &w) { return w.pid == m_pid && !isDialog(w.id); });
+    if (back) {
+        const ActiveWindow main = activeWindow();
+        m_mainWindow = main.id;
+        m_mainTitle = main.name;
+    }
+    return back;
+}
+
 testing::AssertionResult GameProcess::waitForDialog(const QString &name)
 {
     return waitForWindow(QStringLiteral("the dialog \"%1\" to have the focus").arg(name),

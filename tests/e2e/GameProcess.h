@@ -109,6 +109,10 @@ public:
     // window under the same title. (A dialog that is about to open a box does not count.) With
     // `notThis`, that box does not count either.
     testing::AssertionResult waitForBox(const QString &notThis = QString());
+    // Answers with Return a box that the main window opened the moment it came up, whose text starts
+    // with `textStart`; the main window is then taken anew, since the box may have had the focus
+    // when the start took the main window.
+    testing::AssertionResult answerBoxAfterStart(const QString &textStart);
     // The id of the window that has the focus now, if it is on the screen.
     QString focusedWindow() const { return activeWindow().id; }
     // Waits until the focused window is the program's dialog with the title `name`.
@@ -178,6 +182,7 @@ private:
                                               const std::function<testing::AssertionResult()> &whileOpen = {});
     // Waits for a window of the program other than `notThis` to have the focus: the main window.
     testing::AssertionResult takeMainWindow(const QString &notThis = QString());
+    bool isDialog(const QString &window) const;
     ActiveWindow activeWindow() const;
     testing::AssertionResult waitForWindow(const QString &what,
                                            const std::function<bool(const ActiveWindow &)> &accept);
