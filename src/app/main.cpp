@@ -8,6 +8,7 @@
 #include "KoRegistry.h"
 #include "MessageBoxes.h"
 #include "ResConst.h"
+#include "ZeilenZugang.h"
 #include "Trace.h"
 #include "display.h"
 #include "instance.h"
@@ -99,6 +100,7 @@ int main(int argc, char *argv[])
     X11Bevorzugen();
     const std::unique_ptr<Trace> trace = Trace::fromEnvironment();
     MessageBoxes boxen(trace.get()); // outlives the application object, which reports through it
+    ZeilenZugangEinrichten();
     TAnwendung app(argc, argv);
     QTranslator qtDeutsch;
     // Beside the program where it ships with it (Windows), else from Qt's own folder.

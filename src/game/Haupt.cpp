@@ -1,6 +1,7 @@
 // The main window: controls, menu and wiring; the window side of the game's effects.
 #include "Haupt.h"
 
+#include "Benachrichtigung.h"
 #include "BringFormsToFront.h"
 #include "DatDatF.h"
 #include "Einstellungen.h"
@@ -89,6 +90,7 @@ TForm1::TForm1(const QString &AProgrammOrdner, const platform::UserStore &AStore
               kNeuTaste.toString(QKeySequence::NativeText))
 {
     setWindowTitle(Text(ResConst::SProgrammTitel));
+    FAnsager = std::make_unique<TBenachrichtigungsAnsager>(this);
     HintergrundForm = new THintergrundForm(this, 10);
     HintergrundForm->SetHintergrundNr(1);
     AktHintergrundFarbe = HintergrundForm->HintergrundFarbe();
@@ -672,4 +674,12 @@ std::optional<QString> TForm1::DateiWaehlen()
 bool TForm1::FensterSichtbar() const
 {
     return isVisible();
+}
+
+void TForm1::Ansagen(const TSpielAnsage &AAnsage)
+{
+    const QString text = AnsageText(AAnsage);
+    FAnsager->Ansagen(text);
+    if (FTrace)
+        FTrace->line({QStringLiteral("say"), text});
 }

@@ -50,6 +50,7 @@ public:
 private:
     void WortAnzeigen(const QString &AWort);
     QString MitNeuTaste(const char *AText) const;
+    void SpielEndeAnsagen();
 
     TSpielEffekte &FEffekte;
     TZufall FZufall;

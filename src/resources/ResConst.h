@@ -137,6 +137,23 @@ inline constexpr char SA11yMeldung[] = "Meldung";
 inline constexpr char SA11yDatendateien[] = "Datendateien";
 inline constexpr char SA11yHintergrundfarben[] = "Hintergrundfarben";
 
+// What a screen reader is told after each step of the game, without being asked.
+inline constexpr char SAnsageRichtig[] = "%s richtig.";
+inline constexpr char SAnsageRichtigMehrmals[] = "%s richtig, %s.";
+inline constexpr char SAnsageFalsch[] = "%s falsch.";
+inline constexpr char SAnsageSchonAufgedeckt[] = "%s ist schon aufgedeckt.";
+inline constexpr char SAnsageLuecke[] = "Lücke";
+inline constexpr char SAnsageLeerzeichen[] = "Leerzeichen";
+inline constexpr char SAnsageBindestrich[] = "Bindestrich";
+inline constexpr char SAnsagePunkt[] = "%s Punkt.";
+inline constexpr char SAnsagePunkte[] = "%s Punkte.";
+inline constexpr char SAnsageMinus[] = "Minus %d";
+inline constexpr char SAnsageNeuesWort[] = "Wort %d.";
+inline constexpr char SAnsageZeichen[] = "%d Zeichen.";
+inline constexpr char SAnsageSpielBeendet[] = "Spiel beendet.";
+inline constexpr char SAnsageLoesung[] = "Das Wort war %s: %s.";
+inline constexpr char SAnsageMal[] = "%d-mal";
+
 // The cues
 inline constexpr char SCueStarte[] = "Starte.wav";
 inline constexpr char SCueRichtig[] = "Richtig.wav";
