@@ -18,7 +18,7 @@
 #include <QListView>
 #include <QPixmap>
 #include <QPushButton>
-#include <QStyledItemDelegate>
+#include <QStringListModel>
 #include <QVBoxLayout>
 
 namespace {
@@ -69,13 +69,16 @@ QString DeutscherStil(const QString &AStil)
     return QString::fromUtf8(name);
 }
 
-// Shows a style list's names in German; the list keeps the names Qt's dialog looks the styles up by.
-class TStilDelegate : public QStyledItemDelegate {
+// The style list's entries shown and read in German; the list keeps the names Qt's dialog looks
+// the styles up by, which it takes from the string list, not from the shown data.
+class TStilModell : public QStringListModel {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-    QString displayText(const QVariant &AWert, const QLocale &ALocale) const override
+    using QStringListModel::QStringListModel;
+    QVariant data(const QModelIndex &AIndex, int ARolle) const override
     {
-        return DeutscherStil(QStyledItemDelegate::displayText(AWert, ALocale));
+        if (ARolle == Qt::DisplayRole || ARolle == Qt::AccessibleTextRole)
+            return DeutscherStil(QStringListModel::data(AIndex, Qt::DisplayRole).toString());
+        return QStringListModel::data(AIndex, ARolle);
     }
 };
 
@@ -93,6 +96,7 @@ TSchriftDialog::TSchriftDialog(QWidget *AParent)
     FSchrift->setSizeGripEnabled(false);
     FSchrift->installEventFilter(this);
     StileEindeutschen();
+    ListenBenennen();
     // The sample is the line edit in Qt's "Beispiel" box.
     for (QLineEdit *zeile : FSchrift->findChildren<QLineEdit *>()) {
         if (qobject_cast<QGroupBox *>(zeile->parentWidget()))
@@ -155,13 +159,24 @@ void TSchriftDialog::StileEindeutschen()
     const QList<QLineEdit *> zeilen = FSchrift->findChildren<QLineEdit *>();
     if (listen.size() < 2 || zeilen.size() < 2)
         return;
-    listen.at(1)->setItemDelegate(new TStilDelegate(listen.at(1)));
+    listen.at(1)->setModel(new TStilModell(listen.at(1)));
     QLineEdit *stilZeile = zeilen.at(1);
     connect(stilZeile, &QLineEdit::textChanged, this, [stilZeile](const QString &AText) {
         const QString deutsch = DeutscherStil(AText);
         if (deutsch != AText)
             stilZeile->setText(deutsch);
     });
+}
+
+// Qt's lists have no names of their own: family, style, size in creation order.
+void TSchriftDialog::ListenBenennen()
+{
+    const QList<QListView *> listen = FSchrift->findChildren<QListView *>();
+    const char *const namen[] = {ResConst::SA11ySchriftarten, ResConst::SA11ySchriftschnitte, ResConst::SA11ySchriftgrade};
+    for (qsizetype i = 0; i < std::min<qsizetype>(listen.size(), 3); ++i)
+        listen.at(i)->setAccessibleName(QString::fromUtf8(namen[i]));
+    if (!listen.isEmpty())
+        FSchriftListe = listen.at(0);
 }
 
 // The open list marks the current entry beside its colour field, which the closed box leaves out
@@ -217,7 +232,9 @@ std::optional<TSchrift> TSchriftDialog::Ausfuehren(const TSchrift &AFont)
     // the list then shows another one; left as shown, it must not replace the player's style.
     const QFont gezeigt = FSchrift->currentFont();
     FarbeVorwaehlen(AFont.Color);
-    FSchrift->setFocus(); // the face name first, as in the classic dialog
+    // The face list first, as in the classic dialog; Qt's dialog itself takes no keys.
+    if (FSchriftListe)
+        FSchriftListe->setFocus();
     if (exec() != QDialog::Accepted)
         return std::nullopt;
 

@@ -176,7 +176,7 @@ void TForm1::ControlsErstellen()
     Memo1->setAccessibleName(Text(ResConst::SA11yHinweis));
     Edit1->setAccessibleName(Text(ResConst::SA11yWort));
     Edit1->setAccessibleDescription(Text(ResConst::SA11yWortBeschreibung));
-    statusBar1->setAccessibleName(Text(ResConst::SA11yStatusleiste));
+    // The status bar goes without a name: its role is read as "Statusleiste" already.
     const char *const panelBeschreibungen[] = {ResConst::SA11yWortZaehler, ResConst::SA11yPunkte, ResConst::SA11yMeldung};
     for (int i = 0; i < 3; ++i)
         Panels[i]->setAccessibleDescription(Text(panelBeschreibungen[i]));

@@ -130,12 +130,16 @@ inline constexpr char SA11yTitel[] = "Titel der Wortliste";
 inline constexpr char SA11yHinweis[] = "Hinweis";
 inline constexpr char SA11yWort[] = "Wort";
 inline constexpr char SA11yWortBeschreibung[] = "Ein Strich steht für jeden verdeckten Buchstaben";
-inline constexpr char SA11yStatusleiste[] = "Statusleiste";
 inline constexpr char SA11yWortZaehler[] = "Gezogene Wörter";
 inline constexpr char SA11yPunkte[] = "Punktestand";
 inline constexpr char SA11yMeldung[] = "Meldung";
 inline constexpr char SA11yDatendateien[] = "Datendateien";
 inline constexpr char SA11yHintergrundfarben[] = "Hintergrundfarben";
+inline constexpr char SA11ySchriftarten[] = "Schriftarten";
+inline constexpr char SA11ySchriftschnitte[] = "Schriftschnitte";
+inline constexpr char SA11ySchriftgrade[] = "Schriftgrade";
+inline constexpr char SA11yDateiEintrag[] = "%s, Datei %s";
+inline constexpr char SA11yDatei[] = "Datei %s";
 
 // What a screen reader is told after each step of the game, without being asked.
 inline constexpr char SAnsageRichtig[] = "%s richtig.";

@@ -1,0 +1,50 @@
+// The focus given again, after the window's activation has reached the screen reader.
+#include "FokusZeigen.h"
+
+#include <QEvent>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+
+namespace {
+
+void NeuFokussieren(QWidget *AControl)
+{
+    if (!AControl || !AControl->isVisible())
+        return;
+    AControl->clearFocus();
+    AControl->setFocus(Qt::OtherFocusReason);
+}
+
+// Waits for the window's activation, once.
+class TAktivierungAbwarten : public QObject {
+public:
+    explicit TAktivierungAbwarten(QWidget *AControl) : QObject(AControl->window()), FControl(AControl) {}
+
+protected:
+    bool eventFilter(QObject *, QEvent *AEvent) override
+    {
+        if (AEvent->type() == QEvent::WindowActivate) {
+            // After the activation itself has gone out to the screen reader.
+            QTimer::singleShot(0, FControl, [control = FControl] { NeuFokussieren(control); });
+            deleteLater();
+        } else if (AEvent->type() == QEvent::Hide) {
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QPointer<QWidget> FControl;
+};
+
+} // namespace
+
+void FokusZeigen(QWidget *AControl)
+{
+    if (AControl->isActiveWindow()) {
+        NeuFokussieren(AControl);
+        return;
+    }
+    AControl->window()->installEventFilter(new TAktivierungAbwarten(AControl));
+}

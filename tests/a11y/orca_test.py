@@ -1,0 +1,131 @@
+#!/usr/bin/python3
+"""A blind player's game, as the screen reader Orca speaks it.
+
+orca_test.py PROGRAM LEXOMAT_DAT: starts Orca (speech-dispatcher, espeak-ng, German) and the game
+in this D-Bus session, plays a game by keys only and checks, step by step, what Orca spoke: its
+"SPEECH OUTPUT" lines. Run it inside `dbus-run-session` on an X display (scripts/display-session).
+Exit status 77 means skipped (no display, or Orca is not installed).
+"""
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from orca_session import OrcaSession  # noqa: E402
+
+TIMEOUT = 40  # seconds Orca may take to speak on a loaded machine
+HINT = "Ein Name, vorwärts wie rückwärts gelesen."
+
+failures = []
+transcript = []  # (keys, what Orca spoke after them), printed at the end
+
+
+def check(condition, message):
+    if not condition:
+        failures.append(message)
+        print("FAILED: " + message, file=sys.stderr)
+    return condition
+
+
+def step(keys, expected, absent=(), once=()):
+    """Presses keys, waits until Orca has spoken every text of `expected` (in this order, each a
+    whole spoken string) and then nothing more for a moment; checks that no spoken string
+    contains a text of `absent` and that each text of `once` was spoken exactly once."""
+    orca.mark()
+    for key in keys:
+        subprocess.run(["xdotool", "key", "--clearmodifiers", key], check=True)
+        time.sleep(0.3)
+    deadline = time.monotonic() + TIMEOUT
+
+    def in_order():
+        heard = orca.spoken_since_mark()
+        position = 0
+        for text in expected:
+            try:
+                position = heard.index(text, position) + 1
+            except ValueError:
+                return False
+        return True
+    while not in_order():
+        if game.poll() is not None:
+            raise SystemExit("FAILED: the program ended")
+        if time.monotonic() > deadline:
+            break
+        time.sleep(0.2)
+    orca.wait_quiet(2.5)
+    heard = orca.spoken_since_mark()
+    transcript.append((" ".join(keys), heard))
+    check(in_order(), "after %s Orca said %r, expected in order %r" % (keys, heard, expected))
+    for text in absent:
+        check(not any(text in spoken for spoken in heard), "after %s Orca said %r, with %r" % (keys, heard, text))
+    for text in once:
+        check(heard.count(text) == 1, "after %s Orca said %r: %r not once" % (keys, heard, text))
+    return heard
+
+
+if not os.environ.get("DISPLAY"):
+    print("skipped: no X display; run it through scripts/display-session")
+    sys.exit(77)
+if not shutil.which("orca") or not shutil.which("speech-dispatcher"):
+    print("skipped: orca or speech-dispatcher is not installed (scripts/setup installs them)")
+    sys.exit(77)
+
+program, lexomat_dat = sys.argv[1], sys.argv[2]
+work = tempfile.TemporaryDirectory(prefix="lexomat-orca-")
+own_lists = os.path.join(work.name, "data", "lexomat", "Daten")
+os.makedirs(own_lists)
+with open(os.path.join(work.name, "liste.txt"), "w", encoding="utf-8") as text:
+    text.write("Namen\nOTTO\t%s\n" % HINT[:-1])
+# "0..." sorts before the bundled lists, so it is the chooser's first item; with one word every
+# draw gives it again.
+subprocess.run([lexomat_dat, "pack", os.path.join(work.name, "liste.txt"),
+                os.path.join(own_lists, "0-namen.dat")], check=True)
+
+environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb",
+                   XDG_CONFIG_HOME=os.path.join(work.name, "config"),
+                   XDG_DATA_HOME=os.path.join(work.name, "data"))
+with OrcaSession(work.name) as orca:
+    game = subprocess.Popen([program], env=environment, cwd=work.name)
+    try:
+        step([], ["Lexomat V1.01 Rahmen."])
+        # The chooser opens on its first entry, read without punctuation.
+        step(["ctrl+n"], ["Namen, Datei 0-namen.dat"], absent=["|", "("])
+        # A new word: its number and length, and the hint where the focus lands; each once.
+        step(["Return"], ["Wort 1. 4 Zeichen.", HINT], once=[HINT, "Wort 1. 4 Zeichen."])
+        step(["o"], ["O richtig, zweimal. O, Lücke, Lücke, O. 10 Punkte."])
+        step(["x"], ["X falsch. 5 Punkte."])
+        step(["o"], ["O ist schon aufgedeckt."])
+        step(["t"], ["T richtig, zweimal. O, T, T, O. 15 Punkte.",
+                     'Das Wort "OTTO" wurde richtig erraten. Willst du weiter spielen?'])
+        step(["Return"], ["Wort 2. 4 Zeichen.", HINT], once=[HINT])
+        step(["ctrl+w"], ['Du hast das Wort "OTTO" übersprungen.'])
+        step(["Return"], ["Wort 3. 4 Zeichen.", HINT], once=[HINT])
+        # The word display read whole when it takes the focus: not "O-" for "O--O".
+        step(["o", "shift+Tab", "Tab"], ["O--O."])
+        step(["ctrl+a"], ["Du hast aufgegeben."])
+        step(["Return"], ["Spiel beendet. Das Wort war OTTO: O, T, T, O. 22 Punkte. "
+                          "Mit Strg+N beginnst du ein neues Spiel.", "OTTO."])
+        # The background dialog opens on the current colour.
+        step(["alt+a", "h"], ["Schrifthintergrund wählen Dialog", "Weiß"])
+        step(["Down"], ["Gelb"])
+        step(["Escape"], ["Lexomat V1.01 Rahmen."])
+        # The font dialog opens on the font list; the colour box says its value and its changes.
+        step(["alt+a", "s"], ["Schriftart Dialog"], absent=["Regular", "Italic"])
+        heard = step(["Tab"], [], absent=["Regular", "Italic", "Bold"])
+        check(any(name in spoken for spoken in heard for name in ("Standard", "Book")),
+              "the style list speaks German names: %r" % heard)
+        step(["Escape"], ["Lexomat V1.01 Rahmen."])
+    finally:
+        game.terminate()
+        game.wait(10)
+        shutil.copy(orca.log_path, os.path.join(tempfile.gettempdir(), "lexomat-orca-debug.log"))
+
+print("What Orca said, step by step:")
+for keys, heard in transcript:
+    print("  %-16s %s" % (keys or "(start)", " | ".join(heard)))
+if failures:
+    sys.exit(1)
+print("orca: passed")
