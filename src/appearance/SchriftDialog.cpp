@@ -94,7 +94,10 @@ TSchriftDialog::TSchriftDialog(QWidget *AParent)
     FSchrift->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
     FSchrift->setWindowFlags(Qt::Widget);
     FSchrift->setSizeGripEnabled(false);
+    // Its lists and fields answer Enter themselves: this dialog's filter, installed last, comes first.
     FSchrift->installEventFilter(this);
+    for (QWidget *teil : FSchrift->findChildren<QWidget *>())
+        teil->installEventFilter(this);
     StileEindeutschen();
     ListenBenennen();
     // The sample is the line edit in Qt's "Beispiel" box.
@@ -132,7 +135,8 @@ TSchriftDialog::TSchriftDialog(QWidget *AParent)
 // to this dialog's OK and Abbrechen.
 bool TSchriftDialog::eventFilter(QObject *AObject, QEvent *AEvent)
 {
-    if (AObject == FSchrift && AEvent->type() == QEvent::KeyPress) {
+    if ((AObject == FSchrift || FSchrift->isAncestorOf(qobject_cast<QWidget *>(AObject))) &&
+        AEvent->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(AEvent);
         if (key->modifiers() == Qt::NoModifier || key->modifiers() == Qt::KeypadModifier) {
             switch (key->key()) {
