@@ -17,10 +17,10 @@ struct TRateAnsage {
     int Punkte = 0;    // the points after the letter
 };
 
-// A word comes up: its count in this game and its length. Its hint is not repeated here: the
-// hint area, which shows it, takes the focus, and the screen reader reads it there.
+// A word comes up: its count in this game, its hint and its length.
 struct TWortAnsage {
     int Nr = 0;
+    QString Hinweis;
     int Laenge = 0;
 };
 

@@ -90,7 +90,8 @@ void TSpielRegeln::SetWortNr(int AWortNr)
     FEffekte.StatusSetzen(PanelWort, Fuellen(ResConst::SWort, QString::number(FAktWortNr)));
     FWortNr = AWortNr;
     if (AWortNr > 0)
-        FEffekte.Ansagen(TWortAnsage{FAktWortNr, int(FAktWort.size())});
+        FEffekte.Ansagen(TWortAnsage{FAktWortNr, FDatenClass ? FDatenClass->DatenStr(AWortNr - 1, false) : QString(),
+                                     int(FAktWort.size())});
 }
 
 int TSpielRegeln::NeueWortNr()

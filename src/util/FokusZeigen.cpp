@@ -1,6 +1,8 @@
 // The focus given again, after the window's activation has reached the screen reader.
 #include "FokusZeigen.h"
 
+#include <QAbstractItemView>
+#include <QAccessible>
 #include <QEvent>
 #include <QPointer>
 #include <QTimer>
@@ -14,6 +16,14 @@ void NeuFokussieren(QWidget *AControl)
         return;
     AControl->clearFocus();
     AControl->setFocus(Qt::OtherFocusReason);
+    // A list is presented by its current entry, as when the player moves to one.
+    const auto *liste = qobject_cast<QAbstractItemView *>(AControl);
+    if (liste && liste->currentIndex().isValid() && QAccessible::isActive()) {
+        const QModelIndex eintrag = liste->currentIndex();
+        QAccessibleEvent fokus(AControl, QAccessible::Focus);
+        fokus.setChild(eintrag.row() * liste->model()->columnCount() + eintrag.column());
+        QAccessible::updateAccessibility(&fokus);
+    }
 }
 
 // Waits for the window's activation, once.

@@ -30,6 +30,11 @@ def check(condition, message):
     return condition
 
 
+def said(text):
+    """How Orca speaks an announcement of the game."""
+    return "Benachrichtigung " + text
+
+
 def step(keys, expected, absent=(), once=()):
     """Presses keys, waits until Orca has spoken every text of `expected` (in this order, each a
     whole spoken string) and then nothing more for a moment; checks that no spoken string
@@ -93,30 +98,34 @@ with OrcaSession(work.name) as orca:
         step([], ["Lexomat V1.01 Rahmen."])
         # The chooser opens on its first entry, read without punctuation.
         step(["ctrl+n"], ["Namen, Datei 0-namen.dat"], absent=["|", "("])
-        # A new word: its number and length, and the hint where the focus lands; each once.
-        step(["Return"], ["Wort 1. 4 Zeichen.", HINT], once=[HINT, "Wort 1. 4 Zeichen."])
-        step(["o"], ["O richtig, zweimal. O, Lücke, Lücke, O. 10 Punkte."])
-        step(["x"], ["X falsch. 5 Punkte."])
-        step(["o"], ["O ist schon aufgedeckt."])
-        step(["t"], ["T richtig, zweimal. O, T, T, O. 15 Punkte.",
+        # A new word: its number, hint and length, once.
+        new_word = "Wort %d. " + HINT + " 4 Zeichen."
+        step(["Return"], [said(new_word % 1)], once=[said(new_word % 1)])
+        step(["o"], [said("O richtig, zweimal. O, Lücke, Lücke, O. 10 Punkte.")])
+        step(["x"], [said("X falsch. 5 Punkte.")])
+        step(["o"], [said("O ist schon aufgedeckt.")])
+        step(["t"], [said("T richtig, zweimal. O, T, T, O. 15 Punkte."),
                      'Das Wort "OTTO" wurde richtig erraten. Willst du weiter spielen?'])
-        step(["Return"], ["Wort 2. 4 Zeichen.", HINT], once=[HINT])
+        step(["Return"], [said(new_word % 2)], once=[said(new_word % 2)])
         step(["ctrl+w"], ['Du hast das Wort "OTTO" übersprungen.'])
-        step(["Return"], ["Wort 3. 4 Zeichen.", HINT], once=[HINT])
+        step(["Return"], [said(new_word % 3)], once=[said(new_word % 3)])
+        step(["o"], [said("O richtig, zweimal. O, Lücke, Lücke, O. 20 Punkte.")])
         # The word display read whole when it takes the focus: not "O-" for "O--O".
-        step(["o", "shift+Tab", "Tab"], ["O--O."])
+        step(["shift+Tab", "Tab"], ["O--O."])
         step(["ctrl+a"], ["Du hast aufgegeben."])
-        step(["Return"], ["Spiel beendet. Das Wort war OTTO: O, T, T, O. 22 Punkte. "
-                          "Mit Strg+N beginnst du ein neues Spiel.", "OTTO."])
+        step(["Return"], [said("Spiel beendet. Das Wort war OTTO: O, T, T, O. 22 Punkte. "
+                               "Mit Strg+N beginnst du ein neues Spiel."), "OTTO."])
         # The background dialog opens on the current colour.
-        step(["alt+a", "h"], ["Schrifthintergrund wählen Dialog", "Weiß"])
-        step(["Down"], ["Gelb"])
+        step(["alt+a"], ["Schriftart..."])
+        step(["h"], ["Schrifthintergrund wählen Dialog.", "Weiß."])
+        step(["Down"], ["Gelb."])
         step(["Escape"], ["Lexomat V1.01 Rahmen."])
-        # The font dialog opens on the font list; the colour box says its value and its changes.
-        step(["alt+a", "s"], ["Schriftart Dialog"], absent=["Regular", "Italic"])
-        heard = step(["Tab"], [], absent=["Regular", "Italic", "Bold"])
-        check(any(name in spoken for spoken in heard for name in ("Standard", "Book")),
-              "the style list speaks German names: %r" % heard)
+        # The font dialog opens on its named font list; the styles are read in German.
+        step(["alt+a"], ["Schriftart..."])
+        heard = step(["s"], ["Schriftart Dialog."], absent=["Regular", "Italic"])
+        check(any("Schriftarten" in spoken for spoken in heard), "the font list is named: %r" % heard)
+        heard = step(["Tab", "Tab"], [], absent=["Regular", "Italic", "Bold"])
+        check(any("Schriftschnitte" in spoken for spoken in heard), "the style list is named: %r" % heard)
         step(["Escape"], ["Lexomat V1.01 Rahmen."])
     finally:
         game.terminate()
