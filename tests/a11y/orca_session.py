@@ -79,7 +79,8 @@ class OrcaSession:
         prefs = os.path.join(self.folder, "orca-prefs")
         os.makedirs(prefs)
         env = dict(os.environ, LANGUAGE="de", SPEECHD_ADDRESS="unix_socket:" + socket)
-        self._spawn(["orca", "-u", prefs, "--debug-file=" + self.log_path], "orca.log", env)
+        self._spawn(["/usr/bin/python3", os.path.join(os.path.dirname(os.path.abspath(__file__)), "orca_line_buffered.py"),
+                     "-u", prefs, "--debug-file=" + self.log_path], "orca.log", env)
         self.wait_for_log(lambda text: "SPEECH OUTPUT" in text or "Orca is running" in text, "Orca to start", 30)
 
     def log_text(self):

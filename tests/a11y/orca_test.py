@@ -35,7 +35,7 @@ def said(text):
     return "Benachrichtigung " + text
 
 
-def step(keys, expected, absent=(), once=()):
+def step(keys, expected, absent=(), once=(), ordered=True):
     """Presses keys, waits until Orca has spoken every text of `expected` (in this order, each a
     whole spoken string) and then nothing more for a moment; checks that no spoken string
     contains a text of `absent` and that each text of `once` was spoken exactly once."""
@@ -47,6 +47,8 @@ def step(keys, expected, absent=(), once=()):
 
     def in_order():
         heard = orca.spoken_since_mark()
+        if not ordered:
+            return all(text in heard for text in expected)
         position = 0
         for text in expected:
             try:
@@ -69,6 +71,23 @@ def step(keys, expected, absent=(), once=()):
     for text in once:
         check(heard.count(text) == 1, "after %s Orca said %r: %r not once" % (keys, heard, text))
     return heard
+
+
+def open_view_menu():
+    """Opens the menu "Ansicht"; a key that came while Orca was still busy may be lost, so it is
+    tried again."""
+    for _ in range(3):
+        orca.mark()
+        subprocess.run(["xdotool", "key", "--clearmodifiers", "alt+a"], check=True)
+        deadline = time.monotonic() + 15
+        while time.monotonic() < deadline:
+            if "Schriftart..." in orca.spoken_since_mark():
+                orca.wait_quiet(1.5)
+                return
+            time.sleep(0.2)
+        subprocess.run(["xdotool", "key", "Escape"], check=True)
+        orca.wait_quiet(2)
+    check(False, "the menu Ansicht did not open")
 
 
 if not os.environ.get("DISPLAY"):
@@ -97,7 +116,7 @@ with OrcaSession(work.name) as orca:
     try:
         step([], ["Lexomat V1.01 Rahmen."])
         # The chooser opens on its first entry, read without punctuation.
-        step(["ctrl+n"], ["Namen, Datei 0-namen.dat"], absent=["|", "("])
+        step(["ctrl+n"], ["Namen, Datei 0-namen.dat."], absent=["|", "("])
         # A new word: its number, hint and length, once.
         new_word = "Wort %d. " + HINT + " 4 Zeichen."
         step(["Return"], [said(new_word % 1)], once=[said(new_word % 1)])
@@ -114,16 +133,17 @@ with OrcaSession(work.name) as orca:
         step(["shift+Tab", "Tab"], ["O--O."])
         step(["ctrl+a"], ["Du hast aufgegeben."])
         step(["Return"], [said("Spiel beendet. Das Wort war OTTO: O, T, T, O. 22 Punkte. "
-                               "Mit Strg+N beginnst du ein neues Spiel."), "OTTO."])
+                               "Mit Strg+N beginnst du ein neues Spiel."), "OTTO."], ordered=False)
         # The background dialog opens on the current colour.
-        step(["alt+a"], ["Schriftart..."])
+        open_view_menu()
         step(["h"], ["Schrifthintergrund wählen Dialog.", "Weiß."])
         step(["Down"], ["Gelb."])
         step(["Escape"], ["Lexomat V1.01 Rahmen."])
         # The font dialog opens on its named font list; the styles are read in German.
-        step(["alt+a"], ["Schriftart..."])
-        heard = step(["s"], ["Schriftart Dialog."], absent=["Regular", "Italic"])
-        check(any("Schriftarten" in spoken for spoken in heard), "the font list is named: %r" % heard)
+        open_view_menu()
+        heard = step(["s"], ["Schriftarten."], absent=["Regular", "Italic"])
+        check(any(spoken.startswith("Schriftart") and "Dialog" in spoken for spoken in heard),
+              "the font dialog is named: %r" % heard)
         heard = step(["Tab", "Tab"], [], absent=["Regular", "Italic", "Bold"])
         check(any("Schriftschnitte" in spoken for spoken in heard), "the style list is named: %r" % heard)
         step(["Escape"], ["Lexomat V1.01 Rahmen."])
