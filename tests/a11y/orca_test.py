@@ -115,6 +115,19 @@ with OrcaSession(work.name) as orca:
     game = subprocess.Popen([program], env=environment, cwd=work.name)
     try:
         step([], ["Lexomat V1.01 Rahmen."])
+        # The background dialog opens on the current colour.
+        open_view_menu()
+        step(["h"], ["Schrifthintergrund wählen Dialog.", "Weiß."])
+        step(["Down"], ["Gelb."])
+        step(["Escape"], ["Lexomat V1.01 Rahmen."])
+        # The font dialog opens on its named font list; the styles are read in German.
+        open_view_menu()
+        heard = step(["s"], ["Schriftarten."], absent=["Regular", "Italic"])
+        check(any(spoken.startswith("Schriftart") and "Dialog" in spoken for spoken in heard),
+              "the font dialog is named: %r" % heard)
+        heard = step(["Tab", "Tab"], [], absent=["Regular", "Italic", "Bold"])
+        check(any("Schriftschnitte" in spoken for spoken in heard), "the style list is named: %r" % heard)
+        step(["Escape"], ["Lexomat V1.01 Rahmen."])
         # The chooser opens on its first entry, read without punctuation.
         step(["ctrl+n"], ["Namen, Datei 0-namen.dat."], absent=["|", "("])
         # A new word: its number, hint and length, once.
@@ -134,19 +147,6 @@ with OrcaSession(work.name) as orca:
         step(["ctrl+a"], ["Du hast aufgegeben."])
         step(["Return"], [said("Spiel beendet. Das Wort war OTTO: O, T, T, O. 22 Punkte. "
                                "Mit Strg+N beginnst du ein neues Spiel."), "OTTO."], ordered=False)
-        # The background dialog opens on the current colour.
-        open_view_menu()
-        step(["h"], ["Schrifthintergrund wählen Dialog.", "Weiß."])
-        step(["Down"], ["Gelb."])
-        step(["Escape"], ["Lexomat V1.01 Rahmen."])
-        # The font dialog opens on its named font list; the styles are read in German.
-        open_view_menu()
-        heard = step(["s"], ["Schriftarten."], absent=["Regular", "Italic"])
-        check(any(spoken.startswith("Schriftart") and "Dialog" in spoken for spoken in heard),
-              "the font dialog is named: %r" % heard)
-        heard = step(["Tab", "Tab"], [], absent=["Regular", "Italic", "Bold"])
-        check(any("Schriftschnitte" in spoken for spoken in heard), "the style list is named: %r" % heard)
-        step(["Escape"], ["Lexomat V1.01 Rahmen."])
     finally:
         game.terminate()
         game.wait(10)
