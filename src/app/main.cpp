@@ -9,6 +9,7 @@
 #include "MessageBoxes.h"
 #include "QtUebersetzung.h"
 #include "ResConst.h"
+#include "ZeilenZugang.h"
 #include "Trace.h"
 #include "display.h"
 #include "instance.h"
@@ -104,6 +105,7 @@ int main(int argc, char *argv[])
     X11Bevorzugen();
     const std::unique_ptr<Trace> trace = Trace::fromEnvironment();
     MessageBoxes boxen(trace.get()); // outlives the application object, which reports through it
+    ZeilenZugangEinrichten();
     TAnwendung app(argc, argv);
     QTranslator qtDeutsch;
     if (!QtDeutschLaden(qtDeutsch, QCoreApplication::applicationDirPath(),

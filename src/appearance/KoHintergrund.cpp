@@ -1,6 +1,7 @@
 // The background colour dialog: list, two buttons, arranged from their fonts.
 #include "KoHintergrund.h"
 
+#include "FokusZeigen.h"
 #include "Kontrast.h"
 #include "Layout.h"
 #include "Messen.h"
@@ -89,6 +90,8 @@ void THintergrundForm::showEvent(QShowEvent *AEvent)
     SchalterEinrichten();
     MerkItemIndex = ListBox1->currentRow();
     ListBox1->setFocus();
+    // Focused before the window manager activates the dialog: presented with its entry once it has.
+    FokusZeigen(ListBox1);
 }
 
 void THintergrundForm::done(int AResult)

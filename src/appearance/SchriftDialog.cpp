@@ -18,7 +18,7 @@
 #include <QListView>
 #include <QPixmap>
 #include <QPushButton>
-#include <QStyledItemDelegate>
+#include <QStringListModel>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -71,13 +71,16 @@ QString DeutscherStil(const QString &AStil)
     return QString::fromUtf8(name);
 }
 
-// Shows a style list's names in German; the list keeps the names Qt's dialog looks the styles up by.
-class TStilDelegate : public QStyledItemDelegate {
+// The style list's entries shown and read in German; the list keeps the names Qt's dialog looks
+// the styles up by, which it takes from the string list, not from the shown data.
+class TStilModell : public QStringListModel {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-    QString displayText(const QVariant &AWert, const QLocale &ALocale) const override
+    using QStringListModel::QStringListModel;
+    QVariant data(const QModelIndex &AIndex, int ARolle) const override
     {
-        return DeutscherStil(QStyledItemDelegate::displayText(AWert, ALocale));
+        if (ARolle == Qt::DisplayRole || ARolle == Qt::AccessibleTextRole)
+            return DeutscherStil(QStringListModel::data(AIndex, Qt::DisplayRole).toString());
+        return QStringListModel::data(AIndex, ARolle);
     }
 };
 
@@ -93,8 +96,12 @@ TSchriftDialog::TSchriftDialog(QWidget *AParent)
     FSchrift->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
     FSchrift->setWindowFlags(Qt::Widget);
     FSchrift->setSizeGripEnabled(false);
+    // Its lists and fields answer Enter themselves: this dialog's filter, installed last, comes first.
     FSchrift->installEventFilter(this);
+    for (QWidget *teil : FSchrift->findChildren<QWidget *>())
+        teil->installEventFilter(this);
     StileEindeutschen();
+    ListenBenennen();
     // The sample is the line edit in Qt's "Beispiel" box.
     for (QLineEdit *zeile : FSchrift->findChildren<QLineEdit *>()) {
         if (qobject_cast<QGroupBox *>(zeile->parentWidget()))
@@ -155,7 +162,8 @@ void TSchriftDialog::InArbeitsflaecheEinpassen()
 // to this dialog's OK and Abbrechen.
 bool TSchriftDialog::eventFilter(QObject *AObject, QEvent *AEvent)
 {
-    if (AObject == FSchrift && AEvent->type() == QEvent::KeyPress) {
+    if ((AObject == FSchrift || FSchrift->isAncestorOf(qobject_cast<QWidget *>(AObject))) &&
+        AEvent->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(AEvent);
         if (key->modifiers() == Qt::NoModifier || key->modifiers() == Qt::KeypadModifier) {
             switch (key->key()) {
@@ -182,13 +190,24 @@ void TSchriftDialog::StileEindeutschen()
     const QList<QLineEdit *> zeilen = FSchrift->findChildren<QLineEdit *>();
     if (listen.size() < 2 || zeilen.size() < 2)
         return;
-    listen.at(1)->setItemDelegate(new TStilDelegate(listen.at(1)));
+    listen.at(1)->setModel(new TStilModell(listen.at(1)));
     QLineEdit *stilZeile = zeilen.at(1);
     connect(stilZeile, &QLineEdit::textChanged, this, [stilZeile](const QString &AText) {
         const QString deutsch = DeutscherStil(AText);
         if (deutsch != AText)
             stilZeile->setText(deutsch);
     });
+}
+
+// Qt's lists have no names of their own: family, style, size in creation order.
+void TSchriftDialog::ListenBenennen()
+{
+    const QList<QListView *> listen = FSchrift->findChildren<QListView *>();
+    const char *const namen[] = {ResConst::SA11ySchriftarten, ResConst::SA11ySchriftschnitte, ResConst::SA11ySchriftgrade};
+    for (qsizetype i = 0; i < std::min<qsizetype>(listen.size(), 3); ++i)
+        listen.at(i)->setAccessibleName(QString::fromUtf8(namen[i]));
+    if (!listen.isEmpty())
+        FSchriftListe = listen.at(0);
 }
 
 // The open list marks the current entry beside its colour field, which the closed box leaves out
@@ -244,7 +263,9 @@ std::optional<TSchrift> TSchriftDialog::Ausfuehren(const TSchrift &AFont)
     // the list then shows another one; left as shown, it must not replace the player's style.
     const QFont gezeigt = FSchrift->currentFont();
     FarbeVorwaehlen(AFont.Color);
-    FSchrift->setFocus(); // the face name first, as in the classic dialog
+    // The face list first, as in the classic dialog; Qt's dialog itself takes no keys.
+    if (FSchriftListe)
+        FSchriftListe->setFocus();
     if (exec() != QDialog::Accepted)
         return std::nullopt;
 

@@ -11,6 +11,7 @@
 class QComboBox;
 class QFontDialog;
 class QLineEdit;
+class QListView;
 
 class TSchriftDialog : public QDialog {
 public:
@@ -24,6 +25,7 @@ protected:
 
 private:
     void StileEindeutschen();
+    void ListenBenennen();
     void BeispielFaerben();
     void FarbListeVerbreitern();
     void FarbeVorwaehlen(TColor AColor);
@@ -32,4 +34,5 @@ private:
     QFontDialog *FSchrift;
     QComboBox *FFarbe;
     QLineEdit *FBeispiel = nullptr;
+    QListView *FSchriftListe = nullptr; // the face list, focused first
 };

@@ -2,6 +2,7 @@
 #include "DatDatF.h"
 
 #include "DatenListe.h"
+#include "FokusZeigen.h"
 #include "Layout.h"
 #include "MessageBoxes.h"
 #include "Messen.h"
@@ -88,7 +89,8 @@ void TDdForm::Timer1Timer()
         Button1->setEnabled(false);
         Button2->click();
     }
-    ListBox1->setFocus();
+    // The list had the focus while it was filled: the screen reader hears of it, and of its entry, now.
+    FokusZeigen(ListBox1);
 }
 
 void TDdForm::DatenTitelEinlesen()
@@ -98,8 +100,10 @@ void TDdForm::DatenTitelEinlesen()
     if (Dateiliste.isEmpty())
         return;
     TDaten daten(QString(), false);
-    for (const QString &pfad : std::as_const(Dateiliste))
-        ListBox1->addItem(DatenTitelZeile(daten, pfad));
+    for (const QString &pfad : std::as_const(Dateiliste)) {
+        auto *eintrag = new QListWidgetItem(DatenTitelZeile(daten, pfad), ListBox1);
+        eintrag->setData(Qt::AccessibleTextRole, DatenTitelAnsage(daten.Titel(), pfad));
+    }
     ListBox1->setCurrentRow(0);
 }
 

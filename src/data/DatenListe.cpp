@@ -1,6 +1,8 @@
 // Listing data files by title.
 #include "DatenListe.h"
 
+#include "ResConst.h"
+
 #include <QCollator>
 #include <QDir>
 #include <QFileInfo>
@@ -80,4 +82,12 @@ QString DatenTitelZeile(TDaten &ADaten, const QString &APfad)
 {
     ADaten.TitelEinlesen(APfad);
     return ADaten.Titel() + QStringLiteral(" | (") + QFileInfo(APfad).fileName() + u')';
+}
+
+QString DatenTitelAnsage(const QString &ATitel, const QString &APfad)
+{
+    const QByteArray datei = QFileInfo(APfad).fileName().toUtf8();
+    if (ATitel.trimmed().isEmpty())
+        return QString::asprintf(ResConst::SA11yDatei, datei.constData());
+    return QString::asprintf(ResConst::SA11yDateiEintrag, qUtf8Printable(ATitel.trimmed()), datei.constData());
 }

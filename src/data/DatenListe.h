@@ -21,3 +21,6 @@ QString SpielerDatenOrdner();
 // Reads the title of APfad into ADaten and gives its list line: "Titel | (datei.dat)".
 // Raises the data set's I/O errors.
 QString DatenTitelZeile(TDaten &ADaten, const QString &APfad);
+
+// The same entry as a screen reader reads it, without the punctuation: "Tiere, Datei tiere.dat".
+QString DatenTitelAnsage(const QString &ATitel, const QString &APfad);

@@ -1,6 +1,7 @@
 // The main window: controls, menu and wiring; the window side of the game's effects.
 #include "Haupt.h"
 
+#include "Benachrichtigung.h"
 #include "BringFormsToFront.h"
 #include "DatDatF.h"
 #include "Einstellungen.h"
@@ -97,6 +98,7 @@ TForm1::TForm1(const QString &AProgrammOrdner, const platform::UserStore &AStore
               TastenName(kNeuTaste[0]))
 {
     setWindowTitle(Text(ResConst::SProgrammTitel));
+    FAnsager = std::make_unique<TBenachrichtigungsAnsager>(this);
     HintergrundForm = new THintergrundForm(this, 10);
     HintergrundForm->SetHintergrundNr(1);
     AktHintergrundFarbe = HintergrundForm->HintergrundFarbe();
@@ -190,7 +192,7 @@ void TForm1::ControlsErstellen()
     Memo1->setAccessibleName(Text(ResConst::SA11yHinweis));
     Edit1->setAccessibleName(Text(ResConst::SA11yWort));
     Edit1->setAccessibleDescription(Text(ResConst::SA11yWortBeschreibung));
-    statusBar1->setAccessibleName(Text(ResConst::SA11yStatusleiste));
+    // The status bar goes without a name: its role is read as "Statusleiste" already.
     const char *const panelBeschreibungen[] = {ResConst::SA11yWortZaehler, ResConst::SA11yPunkte, ResConst::SA11yMeldung};
     for (int i = 0; i < 3; ++i)
         Panels[i]->setAccessibleDescription(Text(panelBeschreibungen[i]));
@@ -727,4 +729,12 @@ std::optional<QString> TForm1::DateiWaehlen()
 bool TForm1::FensterSichtbar() const
 {
     return isVisible();
+}
+
+void TForm1::Ansagen(const TSpielAnsage &AAnsage)
+{
+    const QString text = AnsageText(AAnsage);
+    FAnsager->Ansagen(text);
+    if (FTrace)
+        FTrace->line({QStringLiteral("say"), text});
 }

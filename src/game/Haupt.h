@@ -26,6 +26,7 @@ class QPlainTextEdit;
 class QPushButton;
 class TDdForm;
 class TMenuLeistenStil;
+class TAnsager;
 class THintergrundForm;
 class TWortAnzeige;
 class Trace;
@@ -108,6 +109,7 @@ private:
     void Beschaeftigt(bool AJaS) override;
     void TitelMitte(const QString &ATitel) override;
     bool FensterSichtbar() const override;
+    void Ansagen(const TSpielAnsage &AAnsage) override;
 
     const platform::UserStore &FStore;
     MessageBoxes &FBoxen;
@@ -115,6 +117,7 @@ private:
     TDdForm *FDdForm = nullptr;
     CuePlayer FCues;
     std::unique_ptr<TMenuLeistenStil> FMenuStil; // the menu bar's
+    std::unique_ptr<TAnsager> FAnsager;          // tells screen readers what the game did
 
     QLabel *LblTitel = nullptr;
     QPlainTextEdit *Memo1 = nullptr;

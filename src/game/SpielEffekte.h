@@ -2,6 +2,8 @@
 // they ask. TForm1 implements it with widgets; the tests implement it with a recorder.
 #pragma once
 
+#include "SpielAnsage.h"
+
 #include <QString>
 
 #include <optional>
@@ -54,4 +56,7 @@ public:
     virtual void TitelMitte(const QString &ATitel) = 0;
 
     virtual bool FensterSichtbar() const = 0;
+
+    // Tells a screen reader, without being asked, what a step of the game did.
+    virtual void Ansagen(const TSpielAnsage &AAnsage) = 0;
 };

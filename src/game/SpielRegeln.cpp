@@ -80,6 +80,9 @@ void TSpielRegeln::SetWortNr(int AWortNr)
     }
     FEffekte.StatusSetzen(PanelWort, Fuellen(ResConst::SWort, QString::number(FAktWortNr)));
     FWortNr = AWortNr;
+    if (AWortNr > 0)
+        FEffekte.Ansagen(TWortAnsage{FAktWortNr, FDatenClass ? FDatenClass->DatenStr(AWortNr - 1, false) : QString(),
+                                     int(FAktWort.size())});
 }
 
 int TSpielRegeln::NeueWortNr()
@@ -192,31 +195,44 @@ void TSpielRegeln::Edit1KeyPress(TTastenQuelle ASender, QChar Key)
         FEffekte.HinweisZeileEinfuegen(0, MitNeuTaste(ResConst::SNeuesSpielHinweis));
         FEffekte.HinweisCursorAnfang();
         SetStatusText(MitNeuTaste(ResConst::SSpielBeendet));
+        SpielEndeAnsagen();
     }
+}
+
+void TSpielRegeln::SpielEndeAnsagen()
+{
+    FEffekte.Ansagen(TEndeAnsage{FAktWort, FPunkte, FNeuTaste});
 }
 
 void TSpielRegeln::BuchstabenAnzeigen(QChar K)
 {
-    if (FAngezeigt.contains(K))
+    using TUrteil = TRateAnsage::TUrteil;
+    if (FAngezeigt.contains(K)) {
+        FEffekte.Ansagen(TRateAnsage{K, TUrteil::SchonAufgedeckt, 0, FAktWort, FAngezeigt, FPunkte});
         return;
+    }
     const qsizetype erste = FAktWort.indexOf(K);
     const QString buchstabe(K);
     if (erste < 0) {
         FEffekte.WavAbspielen(ResConst::SCueFalsch);
         SetPunkte(FPunkte - PunkteJeBuchstabe);
         SetStatusText(Fuellen(ResConst::SBuchstabeFalsch, buchstabe));
+        FEffekte.Ansagen(TRateAnsage{K, TUrteil::Falsch, 0, FAktWort, FAngezeigt, FPunkte});
         return;
     }
     SetStatusText(Fuellen(ResConst::SBuchstabeRichtig, buchstabe));
     QString wort = FAngezeigt;
+    int anzahl = 0;
     for (qsizetype i = 0; i < wort.size() && i < FAktWort.size(); ++i) {
         if (FAktWort[i] == K) {
             SetPunkte(FPunkte + PunkteJeBuchstabe);
             wort[i] = K;
+            ++anzahl;
         }
     }
     WortAnzeigen(wort);
     FEffekte.WortCursorSetzen(int(erste));
+    FEffekte.Ansagen(TRateAnsage{K, TUrteil::Richtig, anzahl, FAktWort, FAngezeigt, FPunkte});
     if (FAngezeigt != FAktWort)
         FEffekte.WavAbspielen(ResConst::SCueRichtig);
 }
@@ -247,4 +263,5 @@ void TSpielRegeln::MenuAktAufgebenClick()
     FEffekte.HinweisZeileEinfuegen(1, MitNeuTaste(ResConst::SNeuesSpielHinweis));
     FEffekte.HinweisCursorAnfang();
     SetStatusText(MitNeuTaste(ResConst::SSpielBeendet));
+    SpielEndeAnsagen();
 }

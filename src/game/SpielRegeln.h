@@ -51,6 +51,7 @@ private:
     void WortAnzeigen(const QString &AWort);
     int WortAb(int ANr) const;
     QString MitNeuTaste(const char *AText) const;
+    void SpielEndeAnsagen();
 
     TSpielEffekte &FEffekte;
     TZufall FZufall;

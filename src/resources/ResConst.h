@@ -142,12 +142,33 @@ inline constexpr char SA11yTitel[] = "Titel der Wortliste";
 inline constexpr char SA11yHinweis[] = "Hinweis";
 inline constexpr char SA11yWort[] = "Wort";
 inline constexpr char SA11yWortBeschreibung[] = "Ein Strich steht für jeden verdeckten Buchstaben";
-inline constexpr char SA11yStatusleiste[] = "Statusleiste";
 inline constexpr char SA11yWortZaehler[] = "Gezogene Wörter";
 inline constexpr char SA11yPunkte[] = "Punktestand";
 inline constexpr char SA11yMeldung[] = "Meldung";
 inline constexpr char SA11yDatendateien[] = "Datendateien";
 inline constexpr char SA11yHintergrundfarben[] = "Hintergrundfarben";
+inline constexpr char SA11ySchriftarten[] = "Schriftarten";
+inline constexpr char SA11ySchriftschnitte[] = "Schriftschnitte";
+inline constexpr char SA11ySchriftgrade[] = "Schriftgrade";
+inline constexpr char SA11yDateiEintrag[] = "%s, Datei %s";
+inline constexpr char SA11yDatei[] = "Datei %s";
+
+// What a screen reader is told after each step of the game, without being asked.
+inline constexpr char SAnsageRichtig[] = "%s richtig.";
+inline constexpr char SAnsageRichtigMehrmals[] = "%s richtig, %s.";
+inline constexpr char SAnsageFalsch[] = "%s falsch.";
+inline constexpr char SAnsageSchonAufgedeckt[] = "%s ist schon aufgedeckt.";
+inline constexpr char SAnsageLuecke[] = "Lücke";
+inline constexpr char SAnsageLeerzeichen[] = "Leerzeichen";
+inline constexpr char SAnsageBindestrich[] = "Bindestrich";
+inline constexpr char SAnsagePunkt[] = "%s Punkt.";
+inline constexpr char SAnsagePunkte[] = "%s Punkte.";
+inline constexpr char SAnsageMinus[] = "Minus %d";
+inline constexpr char SAnsageNeuesWort[] = "Wort %d.";
+inline constexpr char SAnsageZeichen[] = "%d Zeichen.";
+inline constexpr char SAnsageSpielBeendet[] = "Spiel beendet.";
+inline constexpr char SAnsageLoesung[] = "Das Wort war %s: %s.";
+inline constexpr char SAnsageMal[] = "%d-mal";
 
 // The cues
 inline constexpr char SCueStarte[] = "Starte.wav";

@@ -3,8 +3,9 @@
 
 accessibility_test.py PROGRAM LEXOMAT_DAT: starts the game on the X display with Qt's
 accessibility bridge on, reads the accessibility tree and checks the German names of the
-controls, plays a right and a wrong letter and receives the announcements of the word display
-and the status bar, and reads the text of a message box and the lists of both dialogs.
+controls and of the status panels, and reads the text of a message box and the lists of both
+dialogs: what a screen reader finds when it looks, where tests/a11y/orca_test.py checks what
+Orca speaks without being asked.
 Run it inside `dbus-run-session` (the bus starts the accessibility bus) on an X display.
 Exit status 77 means skipped (no display).
 """
@@ -108,31 +109,6 @@ def key(*keys):
     subprocess.run(["xdotool", "key", "--clearmodifiers", *keys], check=True)
 
 
-class Announcements:
-    """What a screen reader is told: changed names and inserted text, as (source name, text)."""
-
-    def __init__(self):
-        self.heard = []
-        pyatspi.Registry.registerEventListener(
-            self.on_event, "object:property-change:accessible-name", "object:text-changed:insert")
-
-    def on_event(self, event):
-        try:
-            if event.type.startswith("object:text-changed"):
-                self.heard.append(("text", event.source.name, str(event.any_data)))
-            else:
-                self.heard.append(("name", event.source.getRoleName(), event.source.name))
-        except Exception:
-            pass
-
-    def expect(self, what, entry):
-        try:
-            wait_for(what, lambda: entry in self.heard)
-        except SystemExit:
-            print("heard: %r" % self.heard[-12:], file=sys.stderr)
-            raise
-
-
 if not os.environ.get("DISPLAY"):
     print("skipped: no X display; run it through scripts/display-session")
     sys.exit(77)
@@ -147,7 +123,6 @@ with open(os.path.join(work.name, "liste.txt"), "w", encoding="utf-8") as text:
 subprocess.run([lexomat_dat, "pack", os.path.join(work.name, "liste.txt"),
                 os.path.join(own_lists, "0-namen.dat")], check=True)
 
-announcements = Announcements()
 environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb",
                    XDG_CONFIG_HOME=os.path.join(work.name, "config"),
                    XDG_DATA_HOME=os.path.join(work.name, "data"))
@@ -165,8 +140,9 @@ try:
           "the word display is named \"Wort\" and described")
     for button in ("Neu...", "Überspringen", "Aufgeben"):
         check(find(main, "push button", name=button), "a button named %r" % button)
-    status = find(main, "status bar", name="Statusleiste")
-    if check(status, "the status bar is named \"Statusleiste\""):
+    # Its role is read as "Statusleiste" already: a name of the same words would be heard twice.
+    status = find(main, "status bar")
+    if check(status and not status.name, "the status bar has no name beside its role"):
         for description, text in (("Gezogene Wörter", "Wort: 0"), ("Punktestand", "Punkte: 0"),
                                   ("Meldung", "Mit Strg+N beginnst du ein neues Spiel")):
             check(find(status, "label", name=text, description=description),
@@ -179,17 +155,9 @@ try:
     files = wait_for("the chooser's list to be filled",
                      lambda: (lambda lst: lst if lst is not None and lst.childCount > 0 else None)(
                          find(chooser, "list", name="Datendateien")))
-    check(files[0].name == "Namen | (0-namen.dat)", "the chooser lists the player's list first: %r" % files[0].name)
+    check(files[0].name == "Namen, Datei 0-namen.dat", "the chooser lists the player's list first: %r" % files[0].name)
     key("Return")
-    announcements.expect("the title announced", ("name", "label", "Namen"))
-    announcements.expect("the hidden word announced", ("text", "Wort", "----"))
-
-    # A right and a wrong letter: the word display and the status text change aloud.
-    key("o")
-    announcements.expect("the uncovered letters announced", ("text", "Wort", "O--O"))
-    announcements.expect("the status text announced", ("name", "label", '"O" war richtig'))
-    key("x")
-    announcements.expect("the wrong letter announced", ("name", "label", '"X" war falsch'))
+    wait_for("the title shown", lambda: find(main, "label", name="Namen"))
     wait_for("the main window to have the focus", lambda: focused(MAIN_TITLE))
 
     # A message box is read with its text.

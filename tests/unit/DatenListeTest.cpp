@@ -81,6 +81,21 @@ private:
 };
 
 // Both folders are listed as one, sorted by file name without regard to case or folder.
+// A screen reader reads the entry as words, without the bar and brackets of the shown line.
+TEST(DatenTitelAnsage, NamesTitleAndFileWithoutPunctuation)
+{
+    const struct {
+        QString titel, pfad, ansage;
+    } faelle[] = {
+        {u"Tiere"_s, u"/x/Daten/tiere.dat"_s, u"Tiere, Datei tiere.dat"_s},
+        {u"Länder (Europa)"_s, u"/x/Daten/länder.dat"_s, u"Länder (Europa), Datei länder.dat"_s},
+        {QString(), u"/x/Daten/leer.dat"_s, u"Datei leer.dat"_s},
+        {u"  "_s, u"/x/Daten/leer.dat"_s, u"Datei leer.dat"_s},
+    };
+    for (const auto &fall : faelle)
+        EXPECT_EQ(DatenTitelAnsage(fall.titel, fall.pfad), fall.ansage) << fall.titel.toStdString();
+}
+
 TEST_F(ZweiOrdner, ListsBothFoldersSortedTogetherByFileName)
 {
     const QString b = programm(u"b.dat"_s), d = programm(u"D.dat"_s);

@@ -25,6 +25,8 @@ public:
 
     // Every effect in order, one line each
     QStringList log;
+    // What a screen reader was told, in order (kept apart from the log)
+    QStringList ansagen;
 
     // Scripted answers
     std::deque<TAntwort> antworten;
@@ -115,6 +117,7 @@ public:
         log << QStringLiteral("title %1").arg(ATitel);
     }
     bool FensterSichtbar() const override { return sichtbar; }
+    void Ansagen(const TSpielAnsage &AAnsage) override { ansagen << AnsageText(AAnsage); }
 
 private:
     TAntwort naechsteAntwort()

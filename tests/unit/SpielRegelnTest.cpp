@@ -469,3 +469,45 @@ TEST_F(Spiel, FailingCueEndsTheStepThatAskedForIt)
 }
 
 } // namespace
+
+// What a screen reader is told of each step of a game, once each: a new word, each kind of guess,
+// the skip (whose box names the word) and the end.
+TEST_F(Spiel, EveryStepIsAnnouncedOnce)
+{
+    zufall = {0, 0, 0, 1}; // OTTO, OTTO again, then TOR: the draw avoids the word from two draws back
+    fenster.dateien.push_back(liste({u"Otto\vEin Name"_s, u"Tor\vIm Fußball"_s}));
+    regeln.MenuSpielNeuClick();
+    tippe(u"o"_s);
+    tippe(u"x"_s);
+    tippe(u"o"_s);
+    fenster.antworten = {TAntwort::Ja};
+    tippe(u"t"_s);
+    regeln.MenuAktWeiterClick();
+    regeln.MenuAktAufgebenClick();
+    EXPECT_THAT(fenster.ansagen,
+                ElementsAre(u"Wort 1. Ein Name. 4 Zeichen."_s, u"O richtig, zweimal. O, Lücke, Lücke, O. 10 Punkte."_s,
+                            u"X falsch. 5 Punkte."_s, u"O ist schon aufgedeckt."_s,
+                            u"T richtig, zweimal. O, T, T, O. 15 Punkte."_s, u"Wort 2. Ein Name. 4 Zeichen."_s,
+                            u"Wort 3. Im Fußball. 3 Zeichen."_s,
+                            u"Spiel beendet. Das Wort war TOR: T, O, R. 12 Punkte. "
+                            u"Mit Strg+N beginnst du ein neues Spiel."_s));
+}
+
+TEST_F(Spiel, SolvedWordNotFollowedByAnotherAnnouncesTheEnd)
+{
+    starte({u"Ei\vRund"_s});
+    fenster.ansagen.clear();
+    fenster.antworten = {TAntwort::Nein};
+    tippe(u"ei"_s);
+    EXPECT_THAT(fenster.ansagen, ElementsAre(u"E richtig. E, Lücke. 5 Punkte."_s, u"I richtig. E, I. 10 Punkte."_s,
+                                             u"Spiel beendet. Das Wort war EI: E, I. 10 Punkte. "
+                                             u"Mit Strg+N beginnst du ein neues Spiel."_s));
+}
+
+TEST_F(Spiel, KeysThatAreNoGuessAnnounceNothing)
+{
+    starte({u"Ei\vRund"_s});
+    fenster.ansagen.clear();
+    tippe(u" -\b\r\x1b"_s);
+    EXPECT_THAT(fenster.ansagen, IsEmpty());
+}

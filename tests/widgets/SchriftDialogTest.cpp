@@ -6,7 +6,6 @@
 #include <QFontDialog>
 #include <QGroupBox>
 #include <QLineEdit>
-#include <QStyledItemDelegate>
 #include <QListView>
 #include <QTest>
 #include <QTimer>
@@ -83,19 +82,50 @@ TEST(TSchriftDialog, NamesTheFourStylesInGerman)
         const QList<QListView *> listen = dialog.findChild<QFontDialog *>()->findChildren<QListView *>();
         ASSERT_GE(listen.size(), 2);
         const QListView *stile = listen.at(1);
-        const auto *delegate = qobject_cast<const QStyledItemDelegate *>(stile->itemDelegate());
-        ASSERT_NE(delegate, nullptr);
-        QStringList gezeigt;
-        for (int zeile = 0; zeile < stile->model()->rowCount(); ++zeile)
-            gezeigt << delegate->displayText(stile->model()->index(zeile, 0).data(), QLocale());
-        gezeigt.sort();
-        EXPECT_EQ(gezeigt, (QStringList{QStringLiteral("Fett"), QStringLiteral("Fett Kursiv"), QStringLiteral("Kursiv"),
-                                        QStringLiteral("Standard")}));
+        // As shown, and as screen readers read the entries.
+        for (const int rolle : {int(Qt::DisplayRole), int(Qt::AccessibleTextRole)}) {
+            QStringList gezeigt;
+            for (int zeile = 0; zeile < stile->model()->rowCount(); ++zeile)
+                gezeigt << stile->model()->index(zeile, 0).data(rolle).toString();
+            gezeigt.sort();
+            EXPECT_EQ(gezeigt, (QStringList{QStringLiteral("Fett"), QStringLiteral("Fett Kursiv"), QStringLiteral("Kursiv"),
+                                            QStringLiteral("Standard")}))
+                << rolle;
+        }
         QStringList zeilen;
         for (const QLineEdit *zeile : dialog.findChildren<QLineEdit *>())
             zeilen << zeile->text();
         EXPECT_TRUE(zeilen.contains(QStringLiteral("Standard"))) << zeilen.join(u'|').toStdString();
         EXPECT_FALSE(zeilen.contains(QStringLiteral("Regular"))) << zeilen.join(u'|').toStdString();
+    });
+}
+
+// Reopened with a bold italic font, the style field names the style in German as well.
+TEST(TSchriftDialog, StyleFieldNamesAPresetStyleInGerman)
+{
+    TSchriftDialog dialog(nullptr);
+    TSchrift font = arialRot();
+    font.Style = fsBold | fsItalic;
+    offen(dialog, font, [&dialog] {
+        const QList<QLineEdit *> zeilen = dialog.findChild<QFontDialog *>()->findChildren<QLineEdit *>();
+        ASSERT_GE(zeilen.size(), 2);
+        EXPECT_EQ(zeilen.at(1)->text(), QStringLiteral("Fett Kursiv"));
+    });
+}
+
+// The dialog opens on the face list, and Qt's three lists carry German names for screen readers.
+TEST(TSchriftDialog, OpensOnTheNamedFaceList)
+{
+    TSchriftDialog dialog(nullptr);
+    offen(dialog, arialRot(), [&dialog] {
+        const QList<QListView *> listen = dialog.findChild<QFontDialog *>()->findChildren<QListView *>();
+        ASSERT_GE(listen.size(), 3);
+        QStringList namen;
+        for (int i = 0; i < 3; ++i)
+            namen << listen.at(i)->accessibleName();
+        EXPECT_EQ(namen, (QStringList{QStringLiteral("Schriftarten"), QStringLiteral("Schriftschnitte"),
+                                      QStringLiteral("Schriftgrade")}));
+        EXPECT_EQ(dialog.focusWidget(), listen.at(0));
     });
 }
 

@@ -1,0 +1,39 @@
+// What a screen reader is told after a step of the game: the rules report what happened, and
+// AnsageText turns it into the German sentences, the same for every screen reader.
+#pragma once
+
+#include <QString>
+
+#include <variant>
+
+// A typed letter and how it was judged.
+struct TRateAnsage {
+    enum class TUrteil { Richtig, Falsch, SchonAufgedeckt };
+    QChar Buchstabe;
+    TUrteil Urteil = TUrteil::Falsch;
+    int Anzahl = 0;    // how often a right letter stands in the word
+    QString Wort;      // the current word
+    QString Angezeigt; // the shown word after the letter
+    int Punkte = 0;    // the points after the letter
+};
+
+// A word comes up: its count in this game, its hint and its length.
+struct TWortAnsage {
+    int Nr = 0;
+    QString Hinweis;
+    int Laenge = 0;
+};
+
+// The game has ended, given up or after a solved word; ANeuTaste starts the next one.
+struct TEndeAnsage {
+    QString Wort;
+    int Punkte = 0;
+    QString NeuTaste;
+};
+
+using TSpielAnsage = std::variant<TRateAnsage, TWortAnsage, TEndeAnsage>;
+
+QString AnsageText(const TSpielAnsage &AAnsage);
+
+// The shown word read position by position: "O, Lücke, Lücke, O".
+QString WortBuchstabiert(const QString &AWort, const QString &AAngezeigt);

@@ -1,0 +1,24 @@
+// Announcements for screen readers on Qt's accessibility bridge: a notification that appears.
+// Orca speaks an object of the notification role when it is shown, once, in order, and leaves
+// the focus where it is; it speaks neither changed names nor alerts of a control.
+#pragma once
+
+#include "Ansager.h"
+
+#include <array>
+
+class QWidget;
+class TBenachrichtigungsFeld;
+
+class TBenachrichtigungsAnsager : public TAnsager {
+public:
+    // The notifications live in AFenster as children that draw nothing and take no focus.
+    explicit TBenachrichtigungsAnsager(QWidget *AFenster);
+    void Ansagen(const QString &AText) override;
+
+private:
+    // Orca reads a notification's text when it comes to its event, and of two waiting events of
+    // one object it keeps the newer: announcements in quick succession take turns on several.
+    std::array<TBenachrichtigungsFeld *, 4> FFelder{}; // owned by the window
+    std::size_t FNaechstes = 0;
+};

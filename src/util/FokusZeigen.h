@@ -1,0 +1,9 @@
+// Presenting a control anew to screen readers once its window is active: a dialog that fills its
+// list after it has opened, or that focuses its list before the window manager has activated it,
+// has the focus already, and a screen reader hears of no change.
+#pragma once
+
+class QWidget;
+
+// Gives AControl the focus again, now when its window is the active one, else once it becomes so.
+void FokusZeigen(QWidget *AControl);

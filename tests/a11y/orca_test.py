@@ -1,0 +1,164 @@
+#!/usr/bin/python3
+"""A blind player's game, as the screen reader Orca speaks it.
+
+orca_test.py PROGRAM LEXOMAT_DAT: starts Orca (speech-dispatcher, espeak-ng, German) and the game
+in this D-Bus session, plays a game by keys only and checks, step by step, what Orca spoke: its
+"SPEECH OUTPUT" lines. Run it inside `dbus-run-session` on an X display (scripts/display-session).
+Exit status 77 means skipped (no display, or Orca is not installed).
+"""
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from orca_session import OrcaSession  # noqa: E402
+
+TIMEOUT = 40  # seconds Orca may take to speak on a loaded machine
+HINT = "Ein Name, vorwärts wie rückwärts gelesen."
+
+failures = []
+transcript = []  # (keys, what Orca spoke after them), printed at the end
+
+
+def check(condition, message):
+    if not condition:
+        failures.append(message)
+        print("FAILED: " + message, file=sys.stderr)
+    return condition
+
+
+def said(text):
+    """How Orca speaks an announcement of the game."""
+    return "Benachrichtigung " + text
+
+
+def step(keys, expected, absent=(), once=(), ordered=True):
+    """Presses keys, waits until Orca has spoken every text of `expected` (in this order, each a
+    whole spoken string) and then nothing more for a moment; checks that no spoken string
+    contains a text of `absent` and that each text of `once` was spoken exactly once."""
+    orca.mark()
+    for key in keys:
+        subprocess.run(["xdotool", "key", "--clearmodifiers", key], check=True)
+        time.sleep(0.3)
+    deadline = time.monotonic() + TIMEOUT
+
+    def in_order():
+        heard = orca.spoken_since_mark()
+        if not ordered:
+            return all(text in heard for text in expected)
+        position = 0
+        for text in expected:
+            try:
+                position = heard.index(text, position) + 1
+            except ValueError:
+                return False
+        return True
+    while not in_order():
+        if game.poll() is not None:
+            raise SystemExit("FAILED: the program ended")
+        if time.monotonic() > deadline:
+            break
+        time.sleep(0.2)
+    orca.wait_quiet(2.5)
+    heard = orca.spoken_since_mark()
+    transcript.append((" ".join(keys), heard))
+    check(in_order(), "after %s Orca said %r, expected in order %r" % (keys, heard, expected))
+    for text in absent:
+        check(not any(text in spoken for spoken in heard), "after %s Orca said %r, with %r" % (keys, heard, text))
+    for text in once:
+        check(heard.count(text) == 1, "after %s Orca said %r: %r not once" % (keys, heard, text))
+    return heard
+
+
+def open_view_menu():
+    """Opens the menu "Ansicht"; a key that came while Orca was still busy may be lost, so it is
+    tried again."""
+    for _ in range(3):
+        orca.mark()
+        subprocess.run(["xdotool", "key", "--clearmodifiers", "alt+a"], check=True)
+        deadline = time.monotonic() + 15
+        while time.monotonic() < deadline:
+            if "Schriftart..." in orca.spoken_since_mark():
+                orca.wait_quiet(1.5)
+                return
+            time.sleep(0.2)
+        subprocess.run(["xdotool", "key", "Escape"], check=True)
+        orca.wait_quiet(2)
+    check(False, "the menu Ansicht did not open")
+
+
+if not os.environ.get("DISPLAY"):
+    print("skipped: no X display; run it through scripts/display-session")
+    sys.exit(77)
+if not shutil.which("orca") or not shutil.which("speech-dispatcher"):
+    print("skipped: orca or speech-dispatcher is not installed (scripts/setup installs them)")
+    sys.exit(77)
+
+program, lexomat_dat = sys.argv[1], sys.argv[2]
+work = tempfile.TemporaryDirectory(prefix="lexomat-orca-")
+own_lists = os.path.join(work.name, "data", "lexomat", "Daten")
+os.makedirs(own_lists)
+with open(os.path.join(work.name, "liste.txt"), "w", encoding="utf-8") as text:
+    text.write("Namen\nOTTO\t%s\n" % HINT[:-1])
+# "0..." sorts before the bundled lists, so it is the chooser's first item; with one word every
+# draw gives it again.
+subprocess.run([lexomat_dat, "pack", os.path.join(work.name, "liste.txt"),
+                os.path.join(own_lists, "0-namen.dat")], check=True)
+
+environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb",
+                   XDG_CONFIG_HOME=os.path.join(work.name, "config"),
+                   XDG_DATA_HOME=os.path.join(work.name, "data"))
+with OrcaSession(work.name) as orca:
+    game = subprocess.Popen([program], env=environment, cwd=work.name)
+    try:
+        step([], ["Lexomat V1.01 Rahmen."])
+        # The first Alt+A after Orca has started is lost (measured in every run): a warm-up.
+        subprocess.run(["xdotool", "key", "--clearmodifiers", "alt+a"], check=True)
+        orca.wait_quiet(2)
+        subprocess.run(["xdotool", "key", "Escape"], check=True)
+        orca.wait_quiet(2)
+        # The background dialog opens on the current colour.
+        open_view_menu()
+        step(["h"], ["Schrifthintergrund wählen Dialog.", "Weiß."])
+        step(["Down"], ["Gelb."])
+        step(["Escape"], ["Lexomat V1.01 Rahmen."])
+        # The font dialog opens on its named font list; the styles are read in German.
+        open_view_menu()
+        heard = step(["s"], ["Schriftarten."], absent=["Regular", "Italic"])
+        check(any(spoken.startswith("Schriftart") and "Dialog" in spoken for spoken in heard),
+              "the font dialog is named: %r" % heard)
+        step(["Tab", "Tab"], ["Standard"], absent=["Regular", "Italic", "Bold"])
+        step(["Escape"], ["Lexomat V1.01 Rahmen."])
+        # The chooser opens on its first entry, read without punctuation.
+        step(["ctrl+n"], ["Namen, Datei 0-namen.dat."], absent=["|", "("])
+        # A new word: its number, hint and length, once.
+        new_word = "Wort %d. " + HINT + " 4 Zeichen."
+        step(["Return"], [said(new_word % 1)], once=[said(new_word % 1)])
+        step(["o"], [said("O richtig, zweimal. O, Lücke, Lücke, O. 10 Punkte.")])
+        step(["x"], [said("X falsch. 5 Punkte.")])
+        step(["o"], [said("O ist schon aufgedeckt.")])
+        step(["t"], [said("T richtig, zweimal. O, T, T, O. 15 Punkte."),
+                     'Das Wort "OTTO" wurde richtig erraten. Willst du weiter spielen?'])
+        step(["Return"], [said(new_word % 2)], once=[said(new_word % 2)])
+        step(["ctrl+w"], ['Du hast das Wort "OTTO" übersprungen.'])
+        step(["Return"], [said(new_word % 3)], once=[said(new_word % 3)])
+        step(["o"], [said("O richtig, zweimal. O, Lücke, Lücke, O. 20 Punkte.")])
+        # The word display read whole when it takes the focus: not "O-" for "O--O".
+        step(["shift+Tab", "Tab"], ["O--O."])
+        step(["ctrl+a"], ["Du hast aufgegeben."])
+        step(["Return"], [said("Spiel beendet. Das Wort war OTTO: O, T, T, O. 22 Punkte. "
+                               "Mit Strg+N beginnst du ein neues Spiel."), "OTTO."], ordered=False)
+    finally:
+        game.terminate()
+        game.wait(10)
+        shutil.copy(orca.log_path, os.path.join(tempfile.gettempdir(), "lexomat-orca-debug.log"))
+
+print("What Orca said, step by step:")
+for keys, heard in transcript:
+    print("  %-16s %s" % (keys or "(start)", " | ".join(heard)))
+if failures:
+    sys.exit(1)
+print("orca: passed")
