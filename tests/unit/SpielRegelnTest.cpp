@@ -474,7 +474,7 @@ TEST_F(Spiel, FailingCueEndsTheStepThatAskedForIt)
 // the skip (whose box names the word) and the end.
 TEST_F(Spiel, EveryStepIsAnnouncedOnce)
 {
-    zufall = {0, 0, 0, 1}; // OTTO, OTTO again, then TOR: the draw avoids the word from two draws back
+    zufall = {0, 1, 0}; // OTTO, TOR, OTTO: the draw avoids the word just shown
     fenster.dateien.push_back(liste({u"Otto\vEin Name"_s, u"Tor\vIm Fußball"_s}));
     regeln.MenuSpielNeuClick();
     tippe(u"o"_s);
@@ -487,9 +487,9 @@ TEST_F(Spiel, EveryStepIsAnnouncedOnce)
     EXPECT_THAT(fenster.ansagen,
                 ElementsAre(u"Wort 1. Ein Name. 4 Zeichen."_s, u"O richtig, zweimal. O, Lücke, Lücke, O. 10 Punkte."_s,
                             u"X falsch. 5 Punkte."_s, u"O ist schon aufgedeckt."_s,
-                            u"T richtig, zweimal. O, T, T, O. 15 Punkte."_s, u"Wort 2. Ein Name. 4 Zeichen."_s,
-                            u"Wort 3. Im Fußball. 3 Zeichen."_s,
-                            u"Spiel beendet. Das Wort war TOR: T, O, R. 12 Punkte. "
+                            u"T richtig, zweimal. O, T, T, O. 15 Punkte."_s, u"Wort 2. Im Fußball. 3 Zeichen."_s,
+                            u"Wort 3. Ein Name. 4 Zeichen."_s,
+                            u"Spiel beendet. Das Wort war OTTO: O, T, T, O. 12 Punkte. "
                             u"Mit Strg+N beginnst du ein neues Spiel."_s));
 }
 
