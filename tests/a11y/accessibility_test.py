@@ -13,54 +13,10 @@ import os
 import subprocess
 import sys
 import tempfile
-import time
 
 import pyatspi
-from gi.repository import GLib
 
-TIMEOUT = 15  # seconds any one expectation may take on a loaded machine
-MAIN_TITLE = "Lexomat V1.01"
-
-failures = []
-
-
-def check(condition, message):
-    if not condition:
-        failures.append(message)
-        print("FAILED: " + message, file=sys.stderr)
-    return condition
-
-
-def pump():
-    context = GLib.MainContext.default()
-    while context.pending():
-        context.iteration(False)
-
-
-def wait_for(what, predicate):
-    """Waits until predicate() returns something true, dispatching accessibility events meanwhile."""
-    deadline = time.monotonic() + TIMEOUT
-    while True:
-        pump()
-        try:
-            result = predicate()
-        except Exception:  # an object that went away while it was read
-            result = None
-        if result:
-            return result
-        if game.poll() is not None:
-            raise SystemExit("FAILED: the program ended while waiting for " + what)
-        if time.monotonic() > deadline:
-            raise SystemExit("FAILED: no %s within %ds" % (what, TIMEOUT))
-        time.sleep(0.03)
-
-
-def descendants(node):
-    for child in node:
-        if child is None:
-            continue
-        yield child
-        yield from descendants(child)
+from atspi_bus import MAIN_TITLE, check, descendants, failures, wait_for, watch
 
 
 def application():
@@ -127,6 +83,7 @@ environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLAT
                    XDG_CONFIG_HOME=os.path.join(work.name, "config"),
                    XDG_DATA_HOME=os.path.join(work.name, "data"))
 game = subprocess.Popen([program], env=environment, cwd=work.name)
+watch(game)
 try:
     main = wait_for("main window in the accessibility tree", lambda: window(MAIN_TITLE))
     wait_for("the main window to have the focus", lambda: focused(MAIN_TITLE))

@@ -17,46 +17,8 @@ import tempfile
 import time
 
 import pyatspi
-from gi.repository import GLib
 
-TIMEOUT = 15  # seconds any one expectation may take on a loaded machine
-MAIN_TITLE = "Lexomat V1.01"
-
-failures = []
-
-
-def check(condition, message):
-    if not condition:
-        failures.append(message)
-        print("FAILED: " + message, file=sys.stderr)
-    return condition
-
-
-def wait_for(what, predicate):
-    """Waits until predicate() returns something true, dispatching accessibility events meanwhile."""
-    deadline = time.monotonic() + TIMEOUT
-    context = GLib.MainContext.default()
-    while True:
-        while context.pending():
-            context.iteration(False)
-        try:
-            result = predicate()
-        except Exception:  # an object that went away while it was read
-            result = None
-        if result:
-            return result
-        if game.poll() is not None:
-            raise SystemExit("FAILED: the program ended while waiting for " + what)
-        if time.monotonic() > deadline:
-            raise SystemExit("FAILED: no %s within %ds" % (what, TIMEOUT))
-        time.sleep(0.03)
-
-
-def descendants(node):
-    for child in node:
-        if child is not None:
-            yield child
-            yield from descendants(child)
+from atspi_bus import MAIN_TITLE, check, descendants, failures, wait_for, watch
 
 
 def names(root, role):
@@ -106,6 +68,7 @@ environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLAT
                    XDG_CONFIG_HOME=os.path.join(work.name, "config"),
                    XDG_DATA_HOME=os.path.join(work.name, "data"), XDG_DATA_DIRS=os.path.join(work.name, "leer"))
 game = subprocess.Popen([os.path.join(folder, "lexomat")], env=environment, cwd=work.name)
+watch(game)
 try:
     main = wait_for("the main window", lambda: top_level(lambda top: top.name == MAIN_TITLE))
     window_id = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--pid", str(game.pid),
