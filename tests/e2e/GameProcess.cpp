@@ -16,6 +16,8 @@
 namespace {
 
 constexpr int PollMs = 30;
+// How long a window that has just been given the focus must keep it to count as having it.
+constexpr int SettleMs = 300;
 constexpr int ExitTimeoutMs = 10000;
 const char *const CueFiles[] = {"Starte.wav", "Richtig.wav", "Falsch.wav", "Fertig.wav", "Weiter.wav"};
 
@@ -563,17 +565,34 @@ testing::AssertionResult GameProcess::close()
     if (!running())
         return expectCleanExit();
 
-    // A box or dialog left open by the test goes first; Escape answers No or cancels.
-    for (int i = 0; i < 5; ++i) {
-        const ActiveWindow window = activeWindow();
-        if (window.pid != m_pid || window.id == m_mainWindow)
+    // A box or dialog left open by the test goes first; Escape answers No or cancels. A box the
+    // game opened a moment ago may take the focus only after the main window was activated here,
+    // so the main window counts only once no window of the program but it has the focus.
+    bool mainWindowActive = false;
+    for (int attempt = 0; attempt < 5 && !mainWindowActive; ++attempt) {
+        for (int i = 0; i < 5; ++i) {
+            const ActiveWindow window = activeWindow();
+            if (window.pid != m_pid || window.id == m_mainWindow)
+                break;
+            key(QStringLiteral("Escape"));
+            waitForWindow(QStringLiteral("the dialog to close"),
+                          [&window](const ActiveWindow &w) { return w.id != window.id; });
+        }
+        runTool(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), QStringLiteral("--sync"), m_mainWindow});
+        ActiveWindow active;
+        if (!waitForWindow(QStringLiteral("the main window or a box of the program to have the focus"),
+                           [this, &active](const ActiveWindow &w) {
+                               active = w;
+                               return w.id == m_mainWindow || w.pid == m_pid;
+                           }))
             break;
-        key(QStringLiteral("Escape"));
-        waitForWindow(QStringLiteral("the dialog to close"),
-                      [&window](const ActiveWindow &w) { return w.id != window.id; });
+        if (active.id != m_mainWindow)
+            continue;
+        // A box that was still being mapped takes the focus within a moment.
+        QThread::msleep(SettleMs);
+        mainWindowActive = activeWindow().id == m_mainWindow;
     }
-    runTool(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), QStringLiteral("--sync"), m_mainWindow});
-    if (!waitForMainWindow())
+    if (!mainWindowActive)
         return describeFailure(QStringLiteral("the main window could not be given the focus to close it"));
 
     const int from = trace().size();
