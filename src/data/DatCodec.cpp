@@ -29,37 +29,18 @@ constexpr std::array<char16_t, 256> kDecode = makeDecodeTable();
 // The byte that reads back as c, or 0 when none does.
 unsigned char encodeChar(char16_t c)
 {
-    if (c == 0)
-        return 0;
-    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
-        return kDecode[c] == c ? static_cast<unsigned char>(c) : 0;
-    for (int b = 0x80; b < 0xA0; ++b) {
-        if (kDecode[b] == c)
-            return static_cast<unsigned char>(b);
-    }
-    return 0;
-}
-
-// The Windows-1252 byte of c before the repair, or 0 when c is not a Windows-1252 character.
-unsigned char cp1252Byte(char16_t c)
-{
-    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
-        return static_cast<unsigned char>(c);
-    for (int b = 0x80; b < 0xA0; ++b) {
-        if (Cp1252::High[b - 0x80] == c)
-            return static_cast<unsigned char>(b);
-    }
-    return 0;
+    const std::optional<unsigned char> byte = Cp1252::byteOf(c);
+    return byte && kDecode[*byte] == c && c != 0 ? *byte : 0;
 }
 
 } // namespace
 
 std::optional<QChar> readsBackAs(QChar c)
 {
-    const unsigned char byte = cp1252Byte(c.unicode());
-    if (byte == 0 || kDecode[byte] == c.unicode())
+    const std::optional<unsigned char> byte = Cp1252::byteOf(c.unicode());
+    if (!byte || kDecode[*byte] == c.unicode())
         return std::nullopt;
-    return QChar(kDecode[byte]);
+    return QChar(kDecode[*byte]);
 }
 
 QString decode(QByteArrayView bytes)

@@ -5,17 +5,12 @@
 #include "ResConst.h"
 #include "filename.h"
 #include "regular_file.h"
-#include "system_error.h"
 
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <limits>
 
 namespace {
-
-// The file routines' pending I/O error code, one per thread, as the game's file routines keep it.
-thread_local int tPendingIoError = 0;
 
 static_assert(TDaten::MaxDateiBytes <= std::numeric_limits<std::uint32_t>::max(),
               "record offsets into a list are 32-bit");
@@ -76,7 +71,6 @@ void TDaten::Binden(const QString &AFileName)
     // Longer names than the system's file calls take are refused, with the error of a bad name.
     if (!platform::fileNameFits(AFileName.toStdU16String()))
         throw EInOutError(IoFehlerUngueltigerName);
-    F.setFileName(AFileName);
 }
 
 void TDaten::SetFileName(const QString &AFileName)
@@ -196,8 +190,6 @@ QString TDaten::Eintrag(int ANr) const
 {
     if (ANr < 0 || ANr >= Count())
         return {};
-    if (ANr >= FDateiEintraege)
-        return FZusatz.at(ANr - FDateiEintraege);
     // Every record before the wanted one is whole: only the last one of a file can be cut short.
     std::size_t pos = FSprungmarken[static_cast<std::size_t>(ANr / Sprungweite)];
     for (int i = ANr % Sprungweite; i > 0; --i)
@@ -214,70 +206,18 @@ QStringList TDaten::Daten() const
     return eintraege;
 }
 
-void TDaten::SetDaten(QStringList ADaten)
-{
-    DateiEintraegeLoeschen();
-    FZusatz = std::move(ADaten);
-}
-
-void TDaten::Save()
-{
-    QByteArray inhalt;
-    const auto anfuegen = [&inhalt](QStringView text) {
-        if (text.size() > MaxRecordBytes || DatCodec::firstUnencodable(text) >= 0)
-            return false;
-        inhalt.append(static_cast<char>(text.size()));
-        inhalt.append(DatCodec::encode(text));
-        return true;
-    };
-    bool lesbar = anfuegen(FTitel.isEmpty() ? QStringView(u"-") : QStringView(FTitel));
-    for (int i = 0; lesbar && i < Count(); ++i)
-        lesbar = anfuegen(Eintrag(i));
-    if (!lesbar) {
-        FehlerS = true;
-        return;
-    }
-
-    Close();
-    QSaveFile datei(FFileName);
-    // Flushed before the commit, which would clean up after a failed flush before it returned, so
-    // that the system's reason is taken right after the call that failed.
-    FSchreibFehler = 0;
-    if (!datei.open(QIODevice::WriteOnly) || datei.write(inhalt) != inhalt.size() || !datei.flush() ||
-        !datei.commit()) {
-        FSchreibFehler = platform::lastSystemError();
-        FehlerS = true;
-        tPendingIoError = IoFehlerSchreiben;
-        return;
-    }
-    FIsOpen = F.open(QIODevice::ReadWrite);
-}
-
 void TDaten::Close()
 {
     if (FIsOpen) {
-        F.close();
         FLeseDatei = platform::FileHandle();
         FIsOpen = false;
     }
-}
-
-void TDaten::Add(const QString &S)
-{
-    FZusatz.append(S);
 }
 
 void TDaten::Clear()
 {
     FTitel.clear();
     DateiEintraegeLoeschen();
-    FZusatz.clear();
-}
-
-bool TDaten::IsError()
-{
-    const int pending = std::exchange(tPendingIoError, 0);
-    return pending != 0 || FehlerS;
 }
 
 QString TDaten::DatenStr(int DatenNr, bool WortS) const
@@ -288,5 +228,5 @@ QString TDaten::DatenStr(int DatenNr, bool WortS) const
     const qsizetype trenner = eintrag.indexOf(Trenner);
     if (WortS)
         return trenner < 0 ? QString() : eintrag.left(trenner);
-    return (trenner < 0 ? eintrag : eintrag.mid(trenner + 1)).left(MaxRecordBytes);
+    return trenner < 0 ? eintrag : eintrag.mid(trenner + 1);
 }

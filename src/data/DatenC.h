@@ -1,11 +1,10 @@
-// TDaten: one word list in memory, read from and written to a *.dat word data file.
+// TDaten: one word list in memory, read from a *.dat word data file (TDatenSchreiber writes one).
 //
 // A data file is a plain sequence of records, each a length byte N and N bytes of 8-bit text
 // (see DatCodec). The first record with a non-empty text is the title; every later record is
 // one entry: the word, U+000B, and the hint.
 #pragma once
 
-#include <QFile>
 #include <QString>
 #include <QStringList>
 
@@ -33,7 +32,6 @@ public:
     static constexpr int MaxRecordBytes = 255;     // a length byte holds no more
     static constexpr int IoFehlerUngueltigerName = 3;
     static constexpr int IoFehlerLesen = 100;
-    static constexpr int IoFehlerSchreiben = 101;
     static constexpr int IoFehlerNichtOffen = 103;
     // Room for millions of words with their hints, far beyond any list a person writes. In memory
     // a list takes its file's bytes and one offset for every Sprungweite entries: a file of nothing
@@ -55,24 +53,18 @@ public:
     // bytes (after empty records); the entries stay empty. Raises what Reload raises, except that
     // a file over MaxDateiBytes is read like any other.
     void TitelEinlesen(const QString &AFileName);
-    // Writes title and entries. Every record is checked first: a character that cannot be read
-    // back unchanged, or a record over 255 bytes, sets the error flag and leaves the file as it
-    // was. The file is replaced atomically. Raises nothing; IsError tells.
-    void Save();
-    // The system's code (errno, GetLastError) for the last Save that the system refused; 0 when
-    // it did not refuse one.
-    int SchreibFehler() const { return FSchreibFehler; }
     void Close();
 
-    void Add(const QString &S);
+    // Empties title and entries; the file and the error flag stay as they are.
     void Clear();
-    int Count() const { return static_cast<int>(FDateiEintraege + FZusatz.size()); }
+    int Count() const { return static_cast<int>(FDateiEintraege); }
 
-    // Takes (and resets) the calling thread's pending I/O error code, then ORs in the error flag.
-    bool IsError();
+    // Whether the last read found the file ending inside a record (what was there is kept).
+    bool IsError() const { return FehlerS; }
     bool IsOpen() const { return FIsOpen; }
 
-    // The word (WortS) or hint of the zero-based entry DatenNr; empty outside 0..Count-1.
+    // The word (WortS) or hint of the zero-based entry DatenNr; empty outside 0..Count-1. An entry
+    // without a separator has an empty word and is all hint.
     QString DatenStr(int DatenNr, bool WortS) const;
     // The whole text of the zero-based entry ANr (word, separator, hint); empty outside 0..Count-1.
     QString Eintrag(int ANr) const;
@@ -80,10 +72,8 @@ public:
     const QString &FileName() const { return FFileName; }
     void SetFileName(const QString &AFileName);
     const QString &Titel() const { return FTitel; }
-    void SetTitel(const QString &ATitel) { FTitel = ATitel; }
     // Every entry decoded at once: for a whole list, not for one entry after the other (Eintrag).
     QStringList Daten() const;
-    void SetDaten(QStringList ADaten);
 
 private:
     void Binden(const QString &AFileName);
@@ -96,19 +86,15 @@ private:
     void DateiEintraegeLoeschen();
 
     bool FehlerS = false;
-    int FSchreibFehler = 0;
     // POSIX has no share modes: holding the file open keeps the lifecycle (IsOpen, Close) but
     // cannot deny other programs writing, and nothing stands in for that. An advisory lock would
     // bind only programs that ask for it.
-    QFile F;                         // open after Save
     platform::FileHandle FLeseDatei; // open after Reload
     // The entries read from the file stay its bytes, decoded when asked for: FInhalt holds the
     // file, FSprungmarken the offset in it of every Sprungweite-th entry's record.
     QByteArray FInhalt;
     std::vector<std::uint32_t> FSprungmarken;
     qsizetype FDateiEintraege = 0;
-    // Entries added or put in place in memory; they follow the file's.
-    QStringList FZusatz;
     bool FIsOpen = false;
     QString FFileName;
     QString FTitel;

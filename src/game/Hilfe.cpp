@@ -19,30 +19,6 @@ QString Text(const char *AText)
     return QString::fromUtf8(AText);
 }
 
-// The Windows-1252 byte of a character, '?' where the code page has none (as Windows' own
-// conversion does without a best fit); a surrogate pair is one character.
-QByteArray AlsCp1252(const QString &AText)
-{
-    QByteArray bytes;
-    bytes.reserve(AText.size());
-    for (qsizetype i = 0; i < AText.size(); ++i) {
-        const char16_t c = AText[i].unicode();
-        char byte = '?';
-        if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
-            byte = char(c);
-        } else {
-            for (std::size_t b = 0; b < Cp1252::High.size(); ++b) {
-                if (Cp1252::High[b] == c)
-                    byte = char(0x80 + b);
-            }
-            if (AText[i].isHighSurrogate() && i + 1 < AText.size() && AText[i + 1].isLowSurrogate())
-                ++i;
-        }
-        bytes += byte;
-    }
-    return bytes;
-}
-
 } // namespace
 
 QString Neulader()
@@ -93,7 +69,7 @@ QByteArray UebergabeInhalt(const QString &ACaption, const QString &AProgrammPfad
     };
     QByteArray inhalt;
     for (const QString &zeile : zeilen)
-        inhalt += AlsCp1252(zeile) + "\r\n";
+        inhalt += Cp1252::encode(zeile) + "\r\n";
     return inhalt;
 }
 

@@ -21,15 +21,14 @@ bool TipptNichts(int AKey)
     }
 }
 
-// U+0000 to U+001F and U+007F to U+009F.
+constexpr QChar GrossesEszett = u'\u1E9E';
+
+} // namespace
+
 bool IstSteuerzeichen(QChar AZeichen)
 {
     return AZeichen.category() == QChar::Other_Control;
 }
-
-constexpr QChar GrossesEszett = u'\u1E9E';
-
-} // namespace
 
 std::optional<QChar> GetipptesZeichen(int AKey, Qt::KeyboardModifiers AModifiers, QStringView AText, bool WiederholtS)
 {

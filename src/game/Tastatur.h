@@ -33,6 +33,10 @@ private:
     quint64 FLosgelassenZeit = 0;
 };
 
+// A control character: U+0000 to U+001F and U+007F to U+009F. It types nothing visible, is never a
+// guess, and a word list holds none.
+bool IstSteuerzeichen(QChar AZeichen);
+
 // The guess a typed character makes, upper-cased as the word is; none for a character that is
 // never a guess: a control character, whatever key made it (Ctrl+S, Enter, Escape, Backspace),
 // space and the hyphen, and half of a character beyond 16 bits. The capital sharp s, which Caps

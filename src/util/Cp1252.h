@@ -1,8 +1,12 @@
-// Windows-1252, the 8-bit code page of German Windows: the one table of its bytes 0x80..0x9F.
-// Every other byte stands for the code point of its own value.
+// Windows-1252, the 8-bit code page of German Windows: the one table of its bytes 0x80..0x9F, and
+// the one encoder into it. Every other byte stands for the code point of its own value.
 #pragma once
 
+#include <QByteArray>
+#include <QStringView>
+
 #include <array>
+#include <optional>
 
 namespace Cp1252 {
 
@@ -13,5 +17,21 @@ inline constexpr std::array<char16_t, 32> High = {
     0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
+
+// The byte of a character; none when the code page has no byte for it.
+constexpr std::optional<unsigned char> byteOf(char16_t c)
+{
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
+        return static_cast<unsigned char>(c);
+    for (std::size_t b = 0; b < High.size(); ++b) {
+        if (High[b] == c)
+            return static_cast<unsigned char>(0x80 + b);
+    }
+    return std::nullopt;
+}
+
+// A text in Windows-1252, '?' for a character the code page lacks (as Windows' own conversion
+// does without a best fit); a surrogate pair is one character.
+QByteArray encode(QStringView text);
 
 } // namespace Cp1252

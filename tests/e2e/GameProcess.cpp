@@ -2,6 +2,7 @@
 #include "GameProcess.h"
 
 #include "DatenC.h"
+#include "DatenSchreiber.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -192,7 +193,7 @@ testing::AssertionResult GameProcess::writeLists(const QString &folder, const st
     if (!QDir().mkpath(folder))
         return testing::AssertionFailure() << "cannot create " << qPrintable(folder);
     for (const WordList &list : lists) {
-        TDaten daten(QDir(folder).filePath(list.fileName), false);
+        TDatenSchreiber daten(QDir(folder).filePath(list.fileName));
         daten.SetTitel(list.title);
         for (const auto &[wort, hinweis] : list.entries)
             daten.Add(wort + TDaten::Trenner + hinweis);

@@ -1,7 +1,10 @@
 // The word-list reader through the game's loading path (TDaten reading a file): whatever a data
 // file holds, reading it neither crashes nor trips a sanitizer; what is read saves and reads back
-// unchanged; and what unpack writes of it packs back to the same list (or unpack refuses).
+// unchanged; and what unpack writes of it packs back to the same list (or unpack refuses, or pack
+// refuses a word that stands twice).
 #include "DatenC.h"
+#include "DatenSchreiber.h"
+#include "EintragsRegeln.h"
 #include "FuzzCheck.h"
 #include "WortlisteText.h"
 
@@ -26,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     // Saved and read again: the same list, an empty title written as "-".
     const QString kopie = fuzz::scratchPath(QStringLiteral("kopie.dat"));
-    TDaten gespeichert(kopie, false);
+    TDatenSchreiber gespeichert(kopie);
     gespeichert.SetTitel(daten.Titel());
     gespeichert.SetDaten(daten.Daten());
     gespeichert.Save();
@@ -43,7 +46,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         return 0;
     }
     const Checked<WordList> gepackt = parseWordListText(text.value);
-    FUZZ_REQUIRE(gepackt.ok());
+    if (!gepackt.ok()) {
+        // pack refuses a word that stands twice, which a data file may hold.
+        QStringList woerter;
+        for (int i = 0; i < daten.Count(); ++i)
+            woerter.append(daten.DatenStr(i, true));
+        FUZZ_REQUIRE(!EintragsRegeln::DoppelteWoerter(woerter).empty());
+        FUZZ_REQUIRE(gepackt.error.contains(QStringLiteral("steht zweimal in der Liste")));
+        return 0;
+    }
     FUZZ_REQUIRE(gepackt.value.title == daten.Titel());
     FUZZ_REQUIRE(gepackt.value.entries == daten.Daten());
     return 0;

@@ -2,6 +2,7 @@
 // sanitizer; a refusal names its line; every entry it accepts has a word; a list it accepts packs
 // into a data file that reads back as the same list and unpacks to a text that parses to it again.
 #include "DatenC.h"
+#include "DatenSchreiber.h"
 #include "FuzzCheck.h"
 #include "WortlisteText.h"
 
@@ -20,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         FUZZ_REQUIRE(!eintrag.startsWith(TDaten::Trenner)); // no entry without a word
 
     const QString datei = fuzz::scratchPath(QStringLiteral("liste.dat"));
-    TDaten gepackt(datei, false);
+    TDatenSchreiber gepackt(datei);
     gepackt.SetTitel(liste.value.title);
     gepackt.SetDaten(liste.value.entries);
     gepackt.Save();

@@ -1,4 +1,4 @@
-// TDaten: reading word data files byte by byte as the format defines, writing them back safely.
+// TDaten: reading word data files byte by byte as the format defines.
 #include "DatenFixture.h"
 
 #include "filename.h"
@@ -52,14 +52,13 @@ INSTANTIATE_TEST_SUITE_P(
         LeseFall{"repair_applies_to_the_title", "\x04Gr\x94\xE1"_ba, u"Größ"_s, {}, false}),
     [](const auto &info) { return std::string(info.param.name); });
 
-// The word is what stands before the first separator, the hint what follows it, at most 255.
-TEST(DatenStr, SplitsAtTheFirstSeparatorAndLimitsTheHint)
+// The word is what stands before the first separator, the hint what follows it; an entry without
+// one is all hint, up to the 255 bytes of a record.
+TEST_F(DatenFixture, DatenStrSplitsAtTheFirstSeparator)
 {
-    TDaten daten(QString(), false);
-    daten.Add(u"Hund\vBellt"_s);
-    daten.Add(u"OhneTrenner"_s);
-    daten.Add(u"A\vB\vC"_s);
-    daten.Add(u"Lang\v"_s + QString(300, u'x'));
+    TDaten daten(schreibe("\x01T\x0aHund\x0b" "Bellt\x0bOhneTrenner\x05" "A\x0b" "B\x0b" "C\xff"_ba +
+                              QByteArray(255, 'x')),
+                 true);
     const struct {
         int nr;
         bool wort;
@@ -68,7 +67,7 @@ TEST(DatenStr, SplitsAtTheFirstSeparatorAndLimitsTheHint)
         {0, true, u"Hund"_s},        {0, false, u"Bellt"_s},
         {1, true, QString()},        {1, false, u"OhneTrenner"_s},
         {2, true, u"A"_s},           {2, false, u"B\vC"_s},
-        {3, false, QString(255, u'x')},
+        {3, true, QString()},        {3, false, QString(255, u'x')},
         {-1, true, QString()},       {-1, false, QString()},
         {4, true, QString()},        {4, false, QString()},
     };
@@ -77,8 +76,7 @@ TEST(DatenStr, SplitsAtTheFirstSeparatorAndLimitsTheHint)
 }
 
 // Entries read from a file are found by number across many records of every length (empty ones,
-// ones cut at a zero byte, ones that the blocks of the read cut in two); those added afterwards
-// follow them.
+// ones cut at a zero byte, ones that the blocks of the read cut in two).
 TEST_F(DatenFixture, EveryEntryOfALongListIsFoundByItsNumber)
 {
     QByteArray bytes = "\x01T"_ba;
@@ -93,8 +91,6 @@ TEST_F(DatenFixture, EveryEntryOfALongListIsFoundByItsNumber)
         erwartet << (satz.isEmpty() ? QString() : QString::fromLatin1(wort + '\x0b' + hinweis));
     }
     TDaten daten(schreibe(bytes), true);
-    daten.Add(u"Neu\vHinzu"_s);
-    erwartet << u"Neu\vHinzu"_s;
 
     ASSERT_EQ(daten.Count(), erwartet.size());
     for (int i = erwartet.size() - 1; i >= 0; --i) {
@@ -193,77 +189,6 @@ TEST_F(DatenFixture, OverlongFileNameRaisesIoError3AndKeepsTheLoadedList)
     EXPECT_THROW(daten.SetFileName(zuLang), EInOutError);
     EXPECT_EQ(daten.Titel(), u"Tiere"_s);
     EXPECT_EQ(daten.Count(), 1);
-}
-
-TEST_F(DatenFixture, SaveThenReloadGivesTheSameList)
-{
-    const QStringList eintraege = {u"Größe\vMaß für Ausdehnung"_s, u"Euro\v€ und ¢"_s, QString(),
-                                   u"OhneTrenner"_s, u"ŸÄ\v\u008D"_s, QString(254, u'z')};
-    const QString datei = pfad(u"neu.dat"_s);
-    {
-        TDaten daten(datei, false);
-        daten.SetTitel(u"Allerlei"_s);
-        daten.SetDaten(eintraege);
-        daten.Save();
-        EXPECT_FALSE(daten.IsError());
-        EXPECT_TRUE(daten.IsOpen());
-    }
-    TDaten gelesen(datei, true);
-    EXPECT_EQ(gelesen.Titel(), u"Allerlei"_s);
-    EXPECT_EQ(gelesen.Daten(), eintraege);
-    EXPECT_FALSE(gelesen.IsError());
-}
-
-TEST_F(DatenFixture, SaveWritesAnEmptyTitleAsDash)
-{
-    TDaten daten(pfad(u"leer.dat"_s), false);
-    daten.Add(u"a\vb"_s);
-    daten.Save();
-    EXPECT_EQ(lies(daten.FileName()), "\x01-\x03" "a\x0b" "b"_ba);
-}
-
-// A record that could not be read back unchanged, or that a length byte cannot hold, stops the
-// save before anything is written.
-TEST_F(DatenFixture, SaveRefusesUnwritableRecordsAndLeavesTheFileUntouched)
-{
-    const QByteArray vorher = "\x03" "Alt\x03" "a\x0b" "b"_ba;
-    const struct {
-        const char *warum;
-        QString titel;
-        QString eintrag;
-    } faelle[] = {
-        {"outside Windows-1252", u"T"_s, u"Wort\v中文"_s},
-        {"reads back repaired", u"T"_s, u"Café\vá"_s},
-        {"NUL ends a record", u"T"_s, u"a\0b"_s},
-        {"record over 255", u"T"_s, u"w\v"_s + QString(254, u'h')},
-        {"title over 255", QString(256, u't'), u"a\vb"_s},
-    };
-    for (const auto &fall : faelle) {
-        const QString datei = schreibe(vorher);
-        TDaten daten(datei, false);
-        daten.SetTitel(fall.titel);
-        daten.Add(fall.eintrag);
-        daten.Save();
-        EXPECT_TRUE(daten.IsError()) << fall.warum;
-        EXPECT_EQ(lies(datei), vorher) << fall.warum;
-    }
-}
-
-// A save that cannot create its file raises nothing: the error flag stays set, and the calling
-// thread's pending I/O error code is taken by the first IsError that reads it, of any data set.
-TEST_F(DatenFixture, FailedSaveSetsTheFlagAndOnePendingIoError)
-{
-    TDaten daten(pfad(u"fehlt/neu.dat"_s), false);
-    daten.SetTitel(u"T"_s);
-    daten.Save();
-    EXPECT_FALSE(daten.IsOpen());
-
-    TDaten andere(QString(), false);
-    EXPECT_TRUE(andere.IsError());  // takes the pending code
-    EXPECT_FALSE(andere.IsError()); // gone now
-    EXPECT_TRUE(daten.IsError());   // its own flag stays
-    EXPECT_TRUE(daten.IsError());
-    EXPECT_FALSE(QFile::exists(daten.FileName()));
 }
 
 TEST_F(DatenFixture, ClearEmptiesTitleAndEntriesButKeepsFileAndErrorFlag)

@@ -1,6 +1,7 @@
 // The rules of a game, driven through the effects a window would show.
 #include "SpielRegeln.h"
 
+#include "DatenSchreiber.h"
 #include "EffektRecorder.h"
 #include "filename.h"
 
@@ -30,7 +31,7 @@ protected:
     QString liste(const QStringList &eintraege, const QString &name = u"liste.dat"_s,
                   const QString &titel = u"Testliste"_s)
     {
-        TDaten daten(dir.filePath(name), false);
+        TDatenSchreiber daten(dir.filePath(name));
         daten.SetTitel(titel);
         daten.SetDaten(eintraege);
         daten.Save();

@@ -1,6 +1,8 @@
 // The text form of word lists and the lexomat-dat tool built on it.
 #include "WortlisteText.h"
 
+#include "DatenSchreiber.h"
+
 #include <QDir>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -52,6 +54,10 @@ TEST(ParseWordListText, RefusesBadLinesNamingThem)
         {"Tiere\nLang\t"_ba + QByteArray(251, 'h') + "\n"_ba, "Zeile 2: der Eintrag ist 256 Bytes lang"},
         {"Tiere\nHund\tBel\x0blt\n"_ba, "Zeile 2: enthält das Steuerzeichen U+000B"},
         {"Tiere\nHund\tBe\xC3llt\n"_ba, "Zeile 2: kein gültiger UTF-8-Text"},
+        {"Tiere\nHund\tBe\x7Fllt\n"_ba, "Zeile 2: enthält das Steuerzeichen U+007F"},
+        {"Tiere\nHund\tBellt\nKatze\tMiaut\n\nhund\tauch\n"_ba,
+         "Zeile 5: „hund“ steht zweimal in der Liste (zuerst in Zeile 2)"},
+        {QByteArray(256, 't') + "\nHund\tBellt\n"_ba, "Zeile 1: der Titel ist 256 Bytes lang, erlaubt sind höchstens 255"},
         {"  \nHund\tBellt\n"_ba, "Zeile 1: der Titel fehlt"},
         {""_ba, "Zeile 1: der Titel fehlt"},
     };
@@ -71,12 +77,17 @@ TEST(WordListToText, RefusesEntriesTheTextFormCannotHold)
         {u"Tab\tim\vWort"_s, "Eintrag 2: enthält das Steuerzeichen U+0009"},
         {u"Wort\vZeilen\numbruch"_s, "Eintrag 2: enthält das Steuerzeichen U+000A"},
         {u"Wort\vzwei\vTrenner"_s, "Eintrag 2: enthält das Steuerzeichen U+000B"},
+        {u"Wort\vBe\u007Fllt"_s, "Eintrag 2: enthält das Steuerzeichen U+007F"},
     };
+    QTemporaryDir dir;
     for (const auto &c : cases) {
-        TDaten daten(QString(), false);
-        daten.SetTitel(u"T"_s);
-        daten.Add(u"gut\vok"_s);
-        daten.Add(c.entry);
+        TDatenSchreiber liste(dir.filePath(u"liste.dat"_s));
+        liste.SetTitel(u"T"_s);
+        liste.Add(u"gut\vok"_s);
+        liste.Add(c.entry);
+        liste.Save();
+        ASSERT_FALSE(liste.IsError());
+        const TDaten daten(liste.FileName(), true);
         EXPECT_THAT(wordListToText(daten).error.toStdString(), HasSubstr(c.expected));
     }
 }

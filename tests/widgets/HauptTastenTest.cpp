@@ -3,7 +3,7 @@
 #include "Haupt.h"
 
 #include "DatDatF.h"
-#include "DatenC.h"
+#include "DatenSchreiber.h"
 #include "MessageBoxes.h"
 
 #include <QDir>
@@ -42,7 +42,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(QDir(programm.path()).mkdir(u"Daten"_s));
-        TDaten daten(QDir(programm.path()).filePath(u"Daten/Test.dat"_s), false);
+        TDatenSchreiber daten(QDir(programm.path()).filePath(u"Daten/Test.dat"_s));
         daten.SetTitel(u"Test"_s);
         daten.SetDaten({u"Haus\vDarin wohnt man"_s});
         daten.Save();

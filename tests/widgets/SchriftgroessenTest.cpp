@@ -3,6 +3,7 @@
 // longest hint shows whole, no form is larger than the work area.
 #include "DatDatF.h"
 #include "DatenC.h"
+#include "DatenSchreiber.h"
 #include "Einstellungen.h"
 #include "Haupt.h"
 #include "KoHintergrund.h"
@@ -315,7 +316,7 @@ TEST(Titel, AmpersandIsDrawnAsItIsAndFits)
     MessageBoxes boxen{nullptr};
     ASSERT_TRUE(QDir(programm.path()).mkpath(QStringLiteral("Daten")));
     {
-        TDaten daten(programm.filePath(QStringLiteral("Daten/kunst.dat")), false);
+        TDatenSchreiber daten(programm.filePath(QStringLiteral("Daten/kunst.dat")));
         daten.SetTitel(QStringLiteral("Kunst & Kultur"));
         daten.Add(QStringLiteral("Oper") + TDaten::Trenner + QStringLiteral("Gesungenes Theater"));
         daten.Save();

@@ -1,7 +1,7 @@
 // Converting word lists between their text form and their data file form.
 #include "WortlisteText.h"
 
-#include "DatCodec.h"
+#include "EintragsRegeln.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -15,34 +15,12 @@ QString codePoint(QChar c)
     return QStringLiteral("U+%1").arg(c.unicode(), 4, 16, QLatin1Char('0')).toUpper();
 }
 
-// Why a record text cannot go into a data file, or an empty text when it can.
-QString recordProblem(QStringView record)
-{
-    const qsizetype bad = DatCodec::firstUnencodable(record);
-    if (bad >= 0) {
-        const QString refused = QStringLiteral("das Zeichen \u201E%1\u201C (%2) lässt sich in einer Datendatei nicht "
-                                               "speichern: ")
-                                    .arg(record[bad], codePoint(record[bad]));
-        if (const std::optional<QChar> umlaut = DatCodec::readsBackAs(record[bad])) {
-            return refused + QStringLiteral("Lexomat liest sein Byte als \u201E%1\u201C, damit Listen aus DOS ihre "
-                                            "Umlaute behalten")
-                                 .arg(*umlaut);
-        }
-        return refused + QStringLiteral("es gehört nicht zum Zeichensatz Windows-1252");
-    }
-    if (record.size() > TDaten::MaxRecordBytes) {
-        return QStringLiteral("der Eintrag ist %1 Bytes lang, erlaubt sind höchstens %2")
-            .arg(record.size())
-            .arg(TDaten::MaxRecordBytes);
-    }
-    return {};
-}
-
-// The first control character other than the allowed one, or -1.
+// The first control character other than the allowed one, or -1: the text form holds none that
+// pack would refuse.
 qsizetype firstControl(QStringView text, QChar allowed = QChar())
 {
     for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i].unicode() < 0x20 && text[i] != allowed)
+        if (EintragsRegeln::IstSteuerzeichen(text[i]) && text[i] != allowed)
             return i;
     }
     return -1;
@@ -61,6 +39,9 @@ Checked<WordList> parseWordListText(QByteArrayView utf8)
         return result;
     };
 
+    // The words and the lines they stand on, for the list's own check.
+    QStringList words;
+    QList<int> lines;
     int number = 0;
     qsizetype start = 0;
     while (start < utf8.size()) {
@@ -79,12 +60,8 @@ Checked<WordList> parseWordListText(QByteArrayView utf8)
             return lineError(number, QStringLiteral("kein gültiger UTF-8-Text"));
 
         if (number == 1) {
-            if (line.trimmed().isEmpty())
-                return lineError(number, QStringLiteral("der Titel fehlt"));
-            if (const qsizetype c = firstControl(line); c >= 0)
-                return lineError(number, QStringLiteral("der Titel enthält das Steuerzeichen %1").arg(codePoint(line[c])));
-            if (const QString problem = recordProblem(line); !problem.isEmpty())
-                return lineError(number, problem);
+            if (const auto fehler = EintragsRegeln::ErsterFehler(EintragsRegeln::TitelPruefen(line)))
+                return lineError(number, fehler->text);
             result.value.title = line;
             continue;
         }
@@ -100,17 +77,21 @@ Checked<WordList> parseWordListText(QByteArrayView utf8)
             return lineError(number, QStringLiteral("das Wort vor dem Tabulator fehlt"));
         if (line.indexOf(u'\t', tab + 1) >= 0)
             return lineError(number, QStringLiteral("mehr als ein Tabulator; nur Wort und Hinweis sind erlaubt"));
-        if (const qsizetype c = firstControl(line, u'\t'); c >= 0)
-            return lineError(number, QStringLiteral("enthält das Steuerzeichen %1").arg(codePoint(line[c])));
-
-        QString record = line;
-        record[tab] = TDaten::Trenner;
-        if (const QString problem = recordProblem(record); !problem.isEmpty())
-            return lineError(number, problem);
-        result.value.entries.append(record);
+        const QString word = line.first(tab);
+        const QString hint = line.sliced(tab + 1);
+        if (const auto fehler = EintragsRegeln::ErsterFehler(EintragsRegeln::EintragPruefen(word, hint)))
+            return lineError(number, fehler->text);
+        result.value.entries.append(word + TDaten::Trenner + hint);
+        words.append(word);
+        lines.append(number);
     }
     if (number == 0)
         return lineError(1, QStringLiteral("der Titel fehlt"));
+    if (const auto doppelt = EintragsRegeln::DoppelteWoerter(words); !doppelt.empty()) {
+        const EintragsRegeln::Doppelt &erstes = doppelt.front();
+        return lineError(lines[erstes.eintrag],
+                         QStringLiteral("%1 (zuerst in Zeile %2)").arg(erstes.befund.text).arg(lines[erstes.erstes]));
+    }
     return result;
 }
 

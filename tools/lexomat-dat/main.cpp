@@ -1,4 +1,5 @@
 // lexomat-dat: shows, packs and unpacks Lexomat's word data files (*.dat).
+#include "DatenSchreiber.h"
 #include "Fehlertexte.h"
 #include "WortlisteText.h"
 #include "path_info.h"
@@ -21,10 +22,11 @@ constexpr char kHelp[] =
     "  lexomat-dat --help                   zeigt diese Hilfe\n"
     "\n"
     "Textform: die erste Zeile ist der Titel, jede weitere Zeile mit Tabulator ein Eintrag:\n"
-    "das Wort (nie leer), der Tabulator und der Hinweis (auch leer); leere Zeilen ohne\n"
-    "Tabulator werden übersprungen. Erlaubt sind die Zeichen von Windows-1252 außer den\n"
-    "sieben, die Lexomat als Umlaute von DOS-Listen liest (Ž ™ š „ ” á und U+0081), und\n"
-    "höchstens 255 Bytes je Eintrag. Bei einem Fehler nennt pack die Zeile und schreibt\n"
+    "das Wort (nie leer, und jedes nur einmal in der Liste), der Tabulator und der Hinweis\n"
+    "(auch leer); leere Zeilen ohne Tabulator werden übersprungen. Erlaubt sind die Zeichen\n"
+    "von Windows-1252 außer Steuerzeichen und den sieben, die Lexomat als Umlaute von\n"
+    "DOS-Listen liest (Ž ™ š „ ” á und U+0081), und höchstens 255 Bytes je Eintrag\n"
+    "(Wort, Tabulator und Hinweis). Bei einem Fehler nennt pack die Zeile und schreibt\n"
     "nichts; eine vorhandene AUS.dat bleibt dann unverändert. AUS.dat muss fehlen oder eine\n"
     "gewöhnliche Datei sein (auch über eine symbolische Verknüpfung), nie die Eingabe selbst.\n"
     "\n"
@@ -156,7 +158,7 @@ int pack(const QString &listPath, const QString &outPath)
     if (!list.ok())
         return fail(QStringLiteral("%1: %2").arg(listPath, list.error));
 
-    TDaten daten(outPath, false);
+    TDatenSchreiber daten(outPath);
     daten.SetTitel(list.value.title);
     daten.SetDaten(list.value.entries);
     daten.Save();
