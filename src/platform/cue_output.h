@@ -24,7 +24,8 @@ public:
         // The cue with this ticket is really sounding: the sound system has taken its first samples.
         std::function<void(std::uint64_t ticket)> started;
         // No cue can sound: there is no sound system to play them, or it went away. Cues asked
-        // for until then are dropped; the next play() tries again.
+        // for until then are dropped; the next play() tries again, and an output whose sound
+        // system can come back (a sound server) also tries again by itself.
         std::function<void()> unavailable;
     };
 

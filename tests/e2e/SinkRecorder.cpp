@@ -54,12 +54,17 @@ testing::AssertionResult SinkRecorder::start()
         return testing::AssertionFailure() << "no temporary folder for the recording";
     const QString path = m_dir.filePath(QStringLiteral("sink.raw"));
     m_parec.setStandardOutputFile(path);
+    if (!m_server.isEmpty()) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("PULSE_SERVER"), m_server);
+        m_parec.setProcessEnvironment(environment);
+    }
     m_parec.start(QStringLiteral("parec"), {QStringLiteral("-d"), QStringLiteral("nullsink.monitor"),
                                             QStringLiteral("--raw"), QStringLiteral("--format=s16le"),
                                             QStringLiteral("--rate=44100"), QStringLiteral("--channels=2"),
                                             // With parec's default of about 2 s the null sink runs in
                                             // blocks so long that a short sound is mostly lost.
-                                            QStringLiteral("--latency-msec=20")});
+                                            QStringLiteral("--latency-msec=%1").arg(m_latencyMs)});
     if (!m_parec.waitForStarted())
         return testing::AssertionFailure() << "parec did not start: " << qPrintable(m_parec.errorString());
     m_file.setFileName(path);

@@ -5,13 +5,23 @@
 #include <QByteArray>
 #include <QFile>
 #include <QProcess>
+#include <QString>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 class SinkRecorder {
 public:
-    SinkRecorder() = default;
+    // Records the session's sound server, or the one at `server` (a PULSE_SERVER value), asking
+    // for `latencyMs`. The null sink runs in blocks as short as the shortest latency any of its
+    // clients asks for, so a recorder at the default makes every stream start within 20 ms; at a
+    // long one the sink keeps the pace the game's own stream sets, as a desktop's sink does.
+    explicit SinkRecorder(QString server = QString(), int latencyMs = 20)
+        : m_server(std::move(server)), m_latencyMs(latencyMs)
+    {
+    }
     ~SinkRecorder();
     SinkRecorder(const SinkRecorder &) = delete;
     SinkRecorder &operator=(const SinkRecorder &) = delete;
@@ -42,6 +52,8 @@ public:
 private:
     void takeIn(int waitMs);
 
+    QString m_server;
+    int m_latencyMs;
     QTemporaryDir m_dir;
     QProcess m_parec;
     QFile m_file; // what parec has written so far

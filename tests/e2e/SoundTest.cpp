@@ -2,6 +2,7 @@
 #include "E2eTest.h"
 #include "MarkerCues.h"
 #include "SinkRecorder.h"
+#include "SoundServer.h"
 
 #include <QDeadlineTimer>
 #include <QSet>
@@ -91,6 +92,17 @@ protected:
                 return testing::AssertionFailure() << heard << " of " << count << " cues heard";
         }
     }
+
+    // The cues heard in the recording from byte `from` on, as trace lines, once the last of them
+    // has been recorded whole.
+    static QStringList heardFrom(SinkRecorder &recorder, qsizetype from)
+    {
+        EXPECT_TRUE(recorder.recordUntil(recorder.size() + BytesPerSecond / 2));
+        QStringList heard;
+        for (const QString &name : MarkerCues::Names(MarkerCues::Find(recorder.samples().mid(from))))
+            heard << cue(name);
+        return heard;
+    }
 };
 
 // A new game plays Starte.wav and a wrong letter Falsch.wav, and the sound reaches the sound server.
@@ -177,6 +189,65 @@ TEST_F(SoundTest, EveryCueOfALongGameIsHeard)
     for (const QString &name : MarkerCues::Names(onsets))
         heard << cue(name);
     EXPECT_EQ(heard, script.cues()) << "every cue is heard, in order";
+}
+
+// The sound server goes away while the game runs and comes back. A cue asked for while it is away
+// is told at once as having no device, once; every cue after its return is heard, the first one
+// too, and in time to be heard before the next cuts it off.
+TEST_F(SoundTest, EveryCueIsHeardAfterTheSoundServerCameBack)
+{
+    SoundServer server;
+    ASSERT_TRUE(server.start());
+    const QString wort = QStringLiteral("Donaudampfer");
+    GameSetup setup{{oneWordList(wort, QStringLiteral("Ein Schiff auf einem Fluss"))}};
+    setup.files = MarkerCues::Files();
+    setup.environment = {{QStringLiteral("PULSE_SERVER"), server.address()}};
+    ASSERT_TRUE(launch(setup));
+    CueScript script(wort);
+    QStringList lines;
+    {
+        SinkRecorder recorder(server.address());
+        ASSERT_TRUE(recorder.start());
+        const qsizetype beforeGame = recorder.size();
+        ASSERT_TRUE(newGame());
+        script.add(QStringLiteral("Starte.wav"));
+        ASSERT_TRUE(waitForCueLines(script.cues().size(), lines));
+        ASSERT_TRUE(waitForOnsets(recorder, beforeGame, 1));
+    }
+
+    ASSERT_TRUE(server.stop());
+    const QString keinGeraet = QStringLiteral("Die Klänge des Spiels bleiben stumm: es gibt kein Gerät für die Tonausgabe.");
+    ASSERT_TRUE(game().type(QStringLiteral("q")));
+    ASSERT_TRUE(game().expect(box(keinGeraet)));
+    ASSERT_TRUE(game().waitForBox());
+    ASSERT_TRUE(game().key(QStringLiteral("Return")));
+    ASSERT_TRUE(game().waitForMainWindow());
+    ASSERT_TRUE(game().type(QStringLiteral("y"))); // told once: no second box
+    ASSERT_TRUE(game().expect(status(2, QStringLiteral("\"Y\" war falsch"))));
+
+    ASSERT_TRUE(server.start());
+    // Listened to at a long latency, so that the recorder does not hurry the sink along: a new
+    // stream on the null sink then starts as late as on an idle desktop's, up to its long block.
+    SinkRecorder recorder(server.address(), 1000);
+    ASSERT_TRUE(recorder.start());
+    // The game finds the server again by itself and makes its stream ready before the next cue.
+    const QDeadlineTimer deadline(ExpectationTimeoutMs);
+    while (server.playbackStreams() < 1 && !deadline.hasExpired())
+        QThread::msleep(50);
+    EXPECT_EQ(server.playbackStreams(), 1) << "the game has no stream on the server that came back";
+
+    // Letters at a player's pace, one every 400 ms, whether their cues have started or not.
+    const qsizetype back = recorder.size();
+    const int atReturn = game().position();
+    CueScript after(wort);
+    for (const QChar letter : QStringLiteral("doxau")) {
+        after.type(letter);
+        ASSERT_TRUE(game().type(letter));
+        QThread::msleep(400);
+    }
+    EXPECT_EQ(heardFrom(recorder, back), after.cues()) << "every cue after the server's return is heard, in order";
+    EXPECT_EQ(linesStartingWith(game().trace().mid(atReturn), QStringLiteral("cue\t")), after.cues());
+    EXPECT_THAT(linesStartingWith(game().trace(), QStringLiteral("box\t")), ElementsAre(box(keinGeraet)));
 }
 
 // Without the cue files the game plays on in silence: no cue starts and no box complains.

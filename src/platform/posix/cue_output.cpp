@@ -11,6 +11,13 @@
 // passed it, the cue has been taken. A cue cut off by the next one started if the read position
 // had moved on between the two writes.
 //
+// When the server goes away, or is not there yet, the output connects again by itself, first
+// after half a second and then less and less often, up to every 8 s; once connected, the stream
+// is made ready again ahead of the next cue, as at the start. So the first cue after the server
+// came back meets a ready stream, not a new one that the server may begin late. A cue asked for
+// while there is no server tries at once, and is told as unavailable as soon as that fails.
+// Nothing wakes while connected and idle: the retry's timer is only armed after a failure.
+//
 // libpulse itself is loaded by the first open() or play(); a machine without it has no output.
 //
 // Everything below runs under the threaded main loop's lock, on its thread or in play()/open().
@@ -31,6 +38,9 @@ constexpr pa_usec_t PollUs = 2'000;          // how often the read position is a
 // null sink plays a stream's first cue up to two seconds after the stream was made.
 constexpr pa_usec_t WatchForUs = 5'000'000;
 constexpr pa_usec_t IdleAfterCueUs = 1'000'000;
+// After a failure: the wait before the next try, doubled after each failed one, up to the last.
+constexpr pa_usec_t FirstRetryUs = 500'000;
+constexpr pa_usec_t LastRetryUs = 8'000'000;
 // The stream is made ready in the format of the game's own cues, so the first cue need not wait.
 constexpr pa_sample_spec UsualSpec{PA_SAMPLE_S16LE, 44100, 1};
 
@@ -80,6 +90,7 @@ private:
     void dropStream();
     void disconnect();
     void fail();
+    void retryLater();
     // Most requests are sent and forgotten: their answer changes nothing here.
     void forget(pa_operation *operation) const;
 
@@ -91,6 +102,8 @@ private:
     pa_sample_spec m_spec{};
     pa_time_event *m_poll = nullptr;
     pa_time_event *m_cork = nullptr;
+    pa_time_event *m_retry = nullptr; // armed only while there is no connection
+    pa_usec_t m_retryAfterUs = FirstRetryUs;
     std::shared_ptr<const PcmCue> m_pending;
     std::uint64_t m_pendingTicket = 0;
     std::deque<Watch> m_watches;
@@ -106,6 +119,8 @@ PulseCueOutput::~PulseCueOutput()
     {
         const Locked lock(*m_pa, m_loop);
         disconnect();
+        if (m_retry)
+            m_pa->pa_threaded_mainloop_get_api(m_loop)->time_free(m_retry);
     }
     m_pa->pa_threaded_mainloop_stop(m_loop);
     m_pa->pa_threaded_mainloop_free(m_loop);
@@ -231,6 +246,7 @@ void PulseCueOutput::streamStateChanged()
 {
     switch (m_pa->pa_stream_get_state(m_stream)) {
     case PA_STREAM_READY:
+        m_retryAfterUs = FirstRetryUs; // the server works again: a new failure is tried again soon
         if (m_pending)
             playPending();
         break;
@@ -391,6 +407,25 @@ void PulseCueOutput::fail()
 {
     disconnect();
     m_events.unavailable();
+    retryLater();
+}
+
+void PulseCueOutput::retryLater()
+{
+    const auto retry = [](pa_mainloop_api *, pa_time_event *, const struct timeval *, void *self) {
+        auto *output = static_cast<PulseCueOutput *>(self);
+        if (!output->m_context) // a play() may have connected since
+            output->connectContext();
+    };
+    timeval at{};
+    m_pa->pa_timeval_add(m_pa->pa_gettimeofday(&at), m_retryAfterUs);
+    m_retryAfterUs = std::min(2 * m_retryAfterUs, LastRetryUs);
+    // The timer fires once per arming, and a failed try arms it again.
+    pa_mainloop_api *api = m_pa->pa_threaded_mainloop_get_api(m_loop);
+    if (!m_retry)
+        m_retry = api->time_new(api, &at, retry, this);
+    else
+        api->time_restart(m_retry, &at);
 }
 
 } // namespace

@@ -20,6 +20,7 @@ namespace platform::pulse {
     X(pa_context_rttime_restart)                                                                                     \
     X(pa_context_set_state_callback)                                                                                 \
     X(pa_context_unref)                                                                                              \
+    X(pa_gettimeofday)                                                                                               \
     X(pa_operation_unref)                                                                                            \
     X(pa_proplist_free)                                                                                              \
     X(pa_proplist_new)                                                                                               \
@@ -43,6 +44,7 @@ namespace platform::pulse {
     X(pa_threaded_mainloop_start)                                                                                    \
     X(pa_threaded_mainloop_stop)                                                                                     \
     X(pa_threaded_mainloop_unlock)                                                                                   \
+    X(pa_timeval_add)                                                                                                \
     X(pa_usec_to_bytes)
 
 struct Library {
