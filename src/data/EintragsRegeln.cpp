@@ -6,6 +6,7 @@
 #include "Tastatur.h"
 
 #include <QHash>
+#include <QSet>
 
 #include <algorithm>
 
@@ -24,18 +25,17 @@ template <typename Test>
 std::vector<Zeichen> Finden(QStringView AText, Test ATest)
 {
     std::vector<Zeichen> gefunden;
+    QSet<char32_t> schonDa;
     for (qsizetype i = 0; i < AText.size(); ++i) {
         const bool paar = AText[i].isHighSurrogate() && i + 1 < AText.size() && AText[i + 1].isLowSurrogate();
         const Zeichen z{i, AText.sliced(i, paar ? 2 : 1),
                         paar ? QChar::surrogateToUcs4(AText[i], AText[i + 1]) : char32_t(AText[i].unicode())};
         if (paar)
             ++i;
-        if (!ATest(z))
-            continue;
-        const bool schonDa = std::any_of(gefunden.begin(), gefunden.end(),
-                                         [&z](const Zeichen &g) { return g.codePoint == z.codePoint; });
-        if (!schonDa)
+        if (ATest(z) && !schonDa.contains(z.codePoint)) {
+            schonDa.insert(z.codePoint);
             gefunden.push_back(z);
+        }
     }
     return gefunden;
 }
@@ -50,7 +50,7 @@ bool IstTabOderZeilenumbruch(QChar c)
     return c == u'\t' || c == u'\n' || c == u'\r';
 }
 
-// Control characters, then characters the file cannot hold, in the field.
+// The control characters of the field.
 void ZeichenPruefen(QStringView AText, Feld AFeld, std::vector<Befund> &ABefunde)
 {
     const QString vorne = AFeld == Feld::Titel ? QStringLiteral("der Titel enthält") : QStringLiteral("enthält");
@@ -68,6 +68,7 @@ void ZeichenPruefen(QStringView AText, Feld AFeld, std::vector<Befund> &ABefunde
     }
 }
 
+// The characters of the field that the file cannot hold.
 void SpeicherbarPruefen(QStringView AText, Feld AFeld, std::vector<Befund> &ABefunde)
 {
     const auto nichtSpeicherbar = [](const Zeichen &z) {

@@ -32,25 +32,15 @@ TEST(HilfeTest, UebergabeInhaltHasTheFiveLinesInWindows1252)
                                  "12 Arial\r\n"));
 }
 
-// Characters in the font name or caption map to their Windows-1252 byte; one the code page lacks
-// becomes one '?', also when it takes two UTF-16 units.
-TEST(HilfeTest, UebergabeInhaltConvertsLikeWindows)
+// The caption and the font name go through the encoder too (its cases are Cp1252Test's): a
+// character the code page lacks becomes one '?', also when it takes two UTF-16 units.
+TEST(HilfeTest, UebergabeInhaltEncodesCaptionAndFontName)
 {
-    const struct {
-        QString text;
-        QByteArray bytes;
-    } cases[] = {
-        {QStringLiteral("Preis €"), "Preis \x80"},
-        {QStringLiteral("„Zitat“"), "\x84Zitat\x93"},
-        {QStringLiteral("Łódź"), "?\xF3""d?"},
-        {QString::fromUtf8("Spiel \xF0\x9F\x98\x80!"), "Spiel ?!"},
-    };
-    for (const auto &[text, bytes] : cases) {
-        const QList<QByteArray> zeilen = Hilfe::UebergabeInhalt(text, QStringLiteral("/p"), schrift(text, 9)).split('\n');
-        ASSERT_EQ(zeilen.size(), 6) << text.toStdString();
-        EXPECT_EQ(zeilen[1], bytes + '\r');
-        EXPECT_EQ(zeilen[4], "9 " + bytes + '\r');
-    }
+    const QString text = QString::fromUtf8("Łódź € \xF0\x9F\x98\x80");
+    const QList<QByteArray> zeilen = Hilfe::UebergabeInhalt(text, QStringLiteral("/p"), schrift(text, 9)).split('\n');
+    ASSERT_EQ(zeilen.size(), 6);
+    EXPECT_EQ(zeilen[1], "?\xF3" "d? \x80 ?\r");
+    EXPECT_EQ(zeilen[4], "9 ?\xF3" "d? \x80 ?\r");
 }
 
 // A font given by its pixel height is written with its size in points.
