@@ -436,7 +436,7 @@ testing::AssertionResult GameProcess::type(const QString &text, int delayMs)
     return testing::AssertionSuccess();
 }
 
-GameProcess::ActiveWindow GameProcess::activeWindow() const
+GameProcess::ActiveWindow GameProcess::activeWindow()
 {
     ActiveWindow window;
     const auto id = runTool(QStringLiteral("xdotool"), {QStringLiteral("getactivewindow")});
@@ -619,7 +619,7 @@ testing::AssertionResult GameProcess::close()
     return expectCleanExit();
 }
 
-QString GameProcess::screenshot(const QString &name) const
+QString GameProcess::screenshot(const QString &name)
 {
     const QString path = screenshotPath(name);
     if (!runTool(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), path}))

@@ -88,11 +88,11 @@ public:
     // Waits for all `lines`, in any order, at or after position(); then position() is past the last.
     testing::AssertionResult expectAll(const QStringList &lines);
 
-    // xdotool key names to the focused window, e.g. "ctrl+n", "Down", "Return".
-    testing::AssertionResult key(const QString &keys);
+    // xdotool key names to the focused window, e.g. "ctrl+n", "Down", "Return" (whichever program's).
+    static testing::AssertionResult key(const QString &keys);
     // Text typed on the German keymap (umlauts included) into the focused window, one key every
     // `delayMs` milliseconds.
-    testing::AssertionResult type(const QString &text, int delayMs = 12);
+    static testing::AssertionResult type(const QString &text, int delayMs = 12);
     // Holds one key down (xdotool keydown) for `holdMs` milliseconds, long enough for the X server to
     // repeat it, then lets it go.
     testing::AssertionResult holdKey(const QString &key, int holdMs);
@@ -129,7 +129,7 @@ public:
     bool running() const { return m_process.state() != QProcess::NotRunning; }
 
     // A picture of the whole screen under tests/e2e/screenshots/ in the build folder; its path.
-    QString screenshot(const QString &name) const;
+    static QString screenshot(const QString &name);
     // A picture of the main window's inside (menu bar to status bar, no frame), kept there too;
     // a null image when it could not be taken.
     QImage mainWindowImage(const QString &name) const;
@@ -167,12 +167,15 @@ public:
     const QString &mainWindow() const { return m_mainWindow; }
     qint64 pid() const { return m_pid; }
 
-private:
+    // The window that has the focus, if it is on the screen: its id, its process and its title.
     struct ActiveWindow {
         QString id;
         qint64 pid = 0;
         QString name;
     };
+    static ActiveWindow activeWindow();
+
+private:
 
     testing::AssertionResult prepareFolder();
     QProcessEnvironment programEnvironment() const;
@@ -183,7 +186,6 @@ private:
     // Waits for a window of the program other than `notThis` to have the focus: the main window.
     testing::AssertionResult takeMainWindow(const QString &notThis = QString());
     bool isDialog(const QString &window) const;
-    ActiveWindow activeWindow() const;
     testing::AssertionResult waitForWindow(const QString &what,
                                            const std::function<bool(const ActiveWindow &)> &accept);
     testing::AssertionResult describeFailure(const QString &what) const;

@@ -95,24 +95,27 @@ Checked<WordList> parseWordListText(QByteArrayView utf8)
     return result;
 }
 
-Checked<QByteArray> wordListToText(const TDaten &daten)
+namespace {
+
+// The text form of a title and `count` entries, each handed out by `entry` when it is needed.
+Checked<QByteArray> toText(const QString &title, int count, const std::function<QString(int)> &entry)
 {
     Checked<QByteArray> result;
-    if (daten.Titel().trimmed().isEmpty()) {
+    if (title.trimmed().isEmpty()) {
         result.error = QStringLiteral("Titel: %1; die Textform verlangt einen Titel")
-                           .arg(daten.Titel().isEmpty() ? QStringLiteral("die Datei hat keinen")
-                                                        : QStringLiteral("besteht nur aus Leerzeichen"));
+                           .arg(title.isEmpty() ? QStringLiteral("die Datei hat keinen")
+                                                : QStringLiteral("besteht nur aus Leerzeichen"));
         return result;
     }
-    if (const qsizetype c = firstControl(daten.Titel()); c >= 0) {
+    if (const qsizetype c = firstControl(title); c >= 0) {
         result.error = QStringLiteral("Titel: enthält das Steuerzeichen %1, das die Textform nicht halten kann")
-                           .arg(codePoint(daten.Titel()[c]));
+                           .arg(codePoint(title[c]));
         return result;
     }
-    QString text = daten.Titel() + u'\n';
-    for (int i = 0; i < daten.Count(); ++i) {
-        const QString entry = daten.Eintrag(i);
-        const qsizetype separator = entry.indexOf(TDaten::Trenner);
+    QString text = title + u'\n';
+    for (int i = 0; i < count; ++i) {
+        const QString record = entry(i);
+        const qsizetype separator = record.indexOf(TDaten::Trenner);
         if (separator < 0) {
             result.error = QStringLiteral("Eintrag %1: kein Trennzeichen zwischen Wort und Hinweis").arg(i + 1);
             return result;
@@ -121,19 +124,31 @@ Checked<QByteArray> wordListToText(const TDaten &daten)
             result.error = QStringLiteral("Eintrag %1: das Wort fehlt").arg(i + 1);
             return result;
         }
-        qsizetype bad = firstControl(entry, TDaten::Trenner);
+        qsizetype bad = firstControl(record, TDaten::Trenner);
         if (bad < 0)
-            bad = entry.indexOf(TDaten::Trenner, separator + 1);
+            bad = record.indexOf(TDaten::Trenner, separator + 1);
         if (bad >= 0) {
             result.error = QStringLiteral("Eintrag %1: enthält das Steuerzeichen %2, das die Textform nicht halten kann")
                                .arg(i + 1)
-                               .arg(codePoint(entry[bad]));
+                               .arg(codePoint(record[bad]));
             return result;
         }
-        text += entry.first(separator) + u'\t' + entry.sliced(separator + 1) + u'\n';
+        text += record.first(separator) + u'\t' + record.sliced(separator + 1) + u'\n';
     }
     result.value = text.toUtf8();
     return result;
+}
+
+} // namespace
+
+Checked<QByteArray> wordListToText(const TDaten &daten)
+{
+    return toText(daten.Titel(), daten.Count(), [&daten](int i) { return daten.Eintrag(i); });
+}
+
+Checked<QByteArray> wordListToText(const WordList &list)
+{
+    return toText(list.title, int(list.entries.size()), [&list](int i) { return list.entries.at(i); });
 }
 
 void writeWordListJson(TDaten &daten, const std::function<void(const QByteArray &)> &write)

@@ -32,6 +32,8 @@ Checked<WordList> parseWordListText(QByteArrayView utf8);
 // Refuses a blank title, and an entry without a separator or with a character the text form
 // cannot hold (TAB, line break, another control character), naming the entry.
 Checked<QByteArray> wordListToText(const TDaten &daten);
+// The same for a list in memory (entries as word, U+000B, hint).
+Checked<QByteArray> wordListToText(const WordList &list);
 
 // One JSON object: {"entries": [...], "error": bool, "title": "..."}, handed to write piece by
 // piece, so that a list of millions of entries is never held a second time as JSON.
