@@ -23,7 +23,8 @@ Pick a word list, read the hint, see how many letters the word has, and\n\
 type letters: every right letter is uncovered wherever it stands and earns\n\
 points, every wrong one costs points. The game is played from the keyboard\n\
 alone, with a German user interface. It comes with word lists of its own,\n\
-and players add theirs with lexomat-dat.")
+and players make theirs in the list editor lexomat-listen, by hand or from\n\
+a spreadsheet's CSV table, or pack them from text with lexomat-dat.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

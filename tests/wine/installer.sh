@@ -51,7 +51,7 @@ installed=$program_files/Lexomat
 uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall'
 
 # The files the installer puts into the program folder, relative to it, sorted.
-(cd "$bin" && printf '%s\n' lexomat.exe lexomat-dat.exe qtbase_de.qm History.txt Starte.wav Richtig.wav \
+(cd "$bin" && printf '%s\n' lexomat.exe lexomat-listen.exe lexomat-dat.exe qtbase_de.qm History.txt Starte.wav Richtig.wav \
   Falsch.wav Fertig.wav Weiter.wav Daten/*.dat) | sort > "$work/expected"
 installed_files() { (cd "$installed" && find . -type f | sed 's|^\./||' | sort); }
 
@@ -67,10 +67,10 @@ arp_entries() {
 arp_value() { arp_entries | sed -n "s/^$1=//p"; }
 arp_count() { arp_entries | grep -c '^entry$'; }
 
-# The Start-menu links named Lexomat, for all users or the user (Wine puts a machine-wide
-# installation's links into the user's folder).
+# The Start-menu links named NAME (default Lexomat), for all users or the user (Wine puts a
+# machine-wide installation's links into the user's folder).
 start_menu_links() {
-  find "$WINEPREFIX/drive_c" -ipath '*/Start Menu/Programs/Lexomat.lnk' 2>/dev/null
+  find "$WINEPREFIX/drive_c" -ipath "*/Start Menu/Programs/${1:-Lexomat}.lnk" 2>/dev/null
 }
 desktop_links() { find "$WINEPREFIX/drive_c" -ipath '*/Desktop/*.lnk' 2>/dev/null | grep -i lexomat; }
 
@@ -133,8 +133,13 @@ links=$(start_menu_links)
 link_text=$(strings -a "$links"; strings -a -el "$links")
 grep -qiF 'C:\Program Files\Lexomat\lexomat.exe' <<< "$link_text" ||
   fail "the Start-menu link does not lead to the installed lexomat.exe"
+links=$(start_menu_links Lexomat-Wortlisten)
+[ "$(printf '%s\n' "$links" | grep -c .)" = 1 ] || fail "Start-menu links named Lexomat-Wortlisten: '${links}'"
+link_text=$(strings -a "$links"; strings -a -el "$links")
+grep -qiF 'C:\Program Files\Lexomat\lexomat-listen.exe' <<< "$link_text" ||
+  fail "the Start-menu link Lexomat-Wortlisten does not lead to the installed lexomat-listen.exe"
 [ -z "$(desktop_links)" ] || fail "a desktop icon: $(desktop_links)"
-pass "Start-menu link \"Lexomat\" to the installed game, no desktop icon"
+pass "Start-menu links \"Lexomat\" to the installed game and \"Lexomat-Wortlisten\" to its list editor, no desktop icon"
 
 # --- The executables' resources --------------------------------------------------------------
 copyright=$(sed -n 's/^ *"\(Copyright [^"\\]*\)\\r\\n"$/\1/p' "$source_dir/src/resources/ResConst.h")
@@ -161,12 +166,14 @@ resources() {
   wrestool -x --raw --type=24 --name=1 "$exe" > "$work/manifest.xml" || fail "$1: no manifest"
   grep -q 'level="asInvoker"' "$work/manifest.xml" || fail "$1: the manifest does not ask for asInvoker"
 }
-resources lexomat.exe
-grep -q '<dpiAwareness[^>]*>PerMonitorV2<' "$work/manifest.xml" || fail "lexomat.exe: not aware of each monitor's DPI"
-grep -q 'name="Microsoft.Windows.Common-Controls" version="6' "$work/manifest.xml" ||
-  fail "lexomat.exe: not on the common controls 6"
+for exe in lexomat.exe lexomat-listen.exe; do
+  resources $exe
+  grep -q '<dpiAwareness[^>]*>PerMonitorV2<' "$work/manifest.xml" || fail "$exe: not aware of each monitor's DPI"
+  grep -q 'name="Microsoft.Windows.Common-Controls" version="6' "$work/manifest.xml" ||
+    fail "$exe: not on the common controls 6"
+done
 resources lexomat-dat.exe
-pass "version 1.01, the copyright line, icon 16-256 px and manifest in lexomat.exe and lexomat-dat.exe"
+pass "version 1.01, the copyright line, icon 16-256 px and manifest in lexomat.exe, lexomat-listen.exe and lexomat-dat.exe"
 
 # --- An older installer leaves the newer installation alone ----------------------------------
 msiexec_timed /i "$work/Lexomat-1.00.msi" && fail "the older installer replaced the newer installation"
