@@ -3,18 +3,12 @@
 #pragma once
 
 #include "CuePlayer.h"
-#include "Layout.h"
 #include "Schrift.h"
 #include "SpielEffekte.h"
 #include "SpielRegeln.h"
-#include "Tastatur.h"
 #include "store.h"
 
-#include <QDeadlineTimer>
 #include <QMainWindow>
-#include <QMargins>
-#include <QSize>
-#include <QTimer>
 
 #include <memory>
 #include <optional>
@@ -27,7 +21,9 @@ class QPushButton;
 class TDdForm;
 class TMenuLeistenStil;
 class TAnsager;
+class THauptAnordner;
 class THintergrundForm;
+class TTastenVerteiler;
 class TWortAnzeige;
 class Trace;
 
@@ -58,7 +54,6 @@ public:
     void WMProgramSetFocus();
 
 protected:
-    bool eventFilter(QObject *AObject, QEvent *AEvent) override;
     void showEvent(QShowEvent *AEvent) override;
     void mousePressEvent(QMouseEvent *AEvent) override;
     void closeEvent(QCloseEvent *AEvent) override;
@@ -71,18 +66,7 @@ private:
     void MenuErstellen();
     void Verbinden();
 
-    void SchalterEinrichten();
-    Layout::HauptMasse MasseMessen(const QFont &AFont) const;
-    bool SchriftPasst(const TSchrift &AFont) const;
-    void GroessePassendMachen(TSchrift &AFont) const;
     void GroesseMelden();
-    void PanelsEinrichten();
-    int PanelBreite(int APanel, const QString &AText) const;
-    void FensterEinrichten();
-    void GroesseErzwingen();
-    void RahmenPruefen();
-    TTastenQuelle TastenQuelle(const QObject *AObject) const;
-    bool TasteVerarbeiten(QObject *AObject, QKeyEvent *AKey);
     void HinweisZeigen();
     void MenuSpielBeendenClick();
     void MenuAnsSchriftartClick();
@@ -118,6 +102,8 @@ private:
     CuePlayer FCues;
     std::unique_ptr<TMenuLeistenStil> FMenuStil; // the menu bar's
     std::unique_ptr<TAnsager> FAnsager;          // tells screen readers what the game did
+    std::unique_ptr<THauptAnordner> FAnordner;   // the window's size and the controls' places
+    std::unique_ptr<TTastenVerteiler> FTasten;   // where the keys typed into the controls go
 
     QLabel *LblTitel = nullptr;
     QPlainTextEdit *Memo1 = nullptr;
@@ -128,8 +114,6 @@ private:
     QPushButton *BtnAufgeben = nullptr;
     QWidget *StatusPanels = nullptr;
     QLabel *Panels[3] = {};
-    QString FPanelTexte[3]; // in full; the status text may show shortened
-    QString FTitel;         // the list's title in full
     QAction *MenuSpielNeu = nullptr;
     QAction *MenuSpielBeenden = nullptr;
     QAction *MenuAktWeiter = nullptr;
@@ -143,14 +127,9 @@ private:
     QWidget *MerkActiveControl = nullptr;
 
     QStringList FHinweisZeilen; // the hint area's lines
-    QMargins FRahmen;           // window frame around the client area, once the window manager has framed it
-    QTimer FRahmenWarten;       // looks for the frame for a while after showing
-    QDeadlineTimer FRahmenFrist;
     bool FGemalt = false;       // painted at least once
     bool FEinstellungenGeladen = false; // at the first showing
     std::optional<int> FGewaehlteGroesse;  // the player's size in points, until told what is shown
-
-    Tastatur::TWiederholung FWiederholung; // of the keys typed into the controls
 
     TSpielRegeln FRegeln; // last: its reset at creation shows through the controls above
 };
