@@ -52,9 +52,16 @@ enum class OthersMay { ReadAndWrite, OnlyRead };
 class FileHandle {
 public:
     explicit FileHandle(int fd = -1) : m_fd(fd) {}
-    ~FileHandle();
-    FileHandle(FileHandle &&other) noexcept : m_fd(std::exchange(other.m_fd, -1)) {}
-    FileHandle &operator=(FileHandle &&other) noexcept;
+    ~FileHandle() { reset(); }
+    FileHandle(FileHandle &&other) noexcept : m_fd(other.release()) {}
+    FileHandle &operator=(FileHandle &&other) noexcept
+    {
+        if (this != &other) {
+            reset();
+            m_fd = other.release();
+        }
+        return *this;
+    }
     FileHandle(const FileHandle &) = delete;
     FileHandle &operator=(const FileHandle &) = delete;
 
@@ -63,6 +70,14 @@ public:
     int release() { return std::exchange(m_fd, -1); }
 
 private:
+    void reset() noexcept
+    {
+        if (m_fd >= 0)
+            closeDescriptor(release());
+    }
+    // The system's own close; each backend has it.
+    static void closeDescriptor(int fd) noexcept;
+
     int m_fd;
 };
 

@@ -38,20 +38,9 @@ std::optional<FileFailure> kindFailure(const struct stat &info, std::uint64_t ma
 
 } // namespace
 
-FileHandle::~FileHandle()
+void FileHandle::closeDescriptor(int fd) noexcept
 {
-    if (m_fd >= 0)
-        ::close(m_fd);
-}
-
-FileHandle &FileHandle::operator=(FileHandle &&other) noexcept
-{
-    if (this != &other) {
-        if (m_fd >= 0)
-            ::close(m_fd);
-        m_fd = std::exchange(other.m_fd, -1);
-    }
-    return *this;
+    ::close(fd);
 }
 
 FileResult<FileHandle> openRegularFile(const std::string &path, Links links, std::uint64_t maxBytes, OthersMay)

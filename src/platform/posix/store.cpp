@@ -40,21 +40,12 @@ std::optional<std::string> fileName(std::u16string_view name)
 // The folder of a key path below root, or nullopt when a part is refused.
 std::optional<std::string> keyFolder(const std::string &root, std::u16string_view path)
 {
+    const std::optional<std::vector<std::u16string_view>> parts = SplitKeyPath(path);
+    if (!parts)
+        return std::nullopt;
     std::string folder = root;
-    std::size_t start = 0;
-    while (start <= path.size()) {
-        std::size_t end = path.find(u'\\', start);
-        if (end == std::u16string_view::npos)
-            end = path.size();
-        const std::u16string_view part = path.substr(start, end - start);
-        if (!part.empty()) {
-            const std::optional<std::string> name = fileName(part);
-            if (!name)
-                return std::nullopt;
-            folder += '/' + *name;
-        }
-        start = end + 1;
-    }
+    for (const std::u16string_view part : *parts)
+        folder += '/' + *toUtf8(part);
     return folder;
 }
 

@@ -29,20 +29,9 @@ std::uint64_t sizeOf(const BY_HANDLE_FILE_INFORMATION &info)
 
 } // namespace
 
-FileHandle::~FileHandle()
+void FileHandle::closeDescriptor(int fd) noexcept
 {
-    if (m_fd >= 0)
-        ::_close(m_fd);
-}
-
-FileHandle &FileHandle::operator=(FileHandle &&other) noexcept
-{
-    if (this != &other) {
-        if (m_fd >= 0)
-            ::_close(m_fd);
-        m_fd = std::exchange(other.m_fd, -1);
-    }
-    return *this;
+    ::_close(fd);
 }
 
 FileResult<FileHandle> openRegularFile(const std::string &path, Links links, std::uint64_t maxBytes, OthersMay others)

@@ -28,21 +28,14 @@ bool textFits(std::u16string_view text)
 // of it is refused.
 std::optional<std::u16string> fullPath(const std::u16string &root, std::u16string_view path)
 {
+    const std::optional<std::vector<std::u16string_view>> parts = SplitKeyPath(path);
+    if (!parts)
+        return std::nullopt;
     std::u16string full = root;
-    std::size_t start = 0;
-    while (start <= path.size()) {
-        std::size_t end = path.find(u'\\', start);
-        if (end == std::u16string_view::npos)
-            end = path.size();
-        const std::u16string_view part = path.substr(start, end - start);
-        if (!part.empty()) {
-            if (!IsStoreName(part))
-                return std::nullopt;
-            if (!full.empty())
-                full += u'\\';
-            full += part;
-        }
-        start = end + 1;
+    for (const std::u16string_view part : *parts) {
+        if (!full.empty())
+            full += u'\\';
+        full += part;
     }
     return full;
 }
