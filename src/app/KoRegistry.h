@@ -2,6 +2,7 @@
 // store, and the watcher thread that hands them to its main window.
 #pragma once
 
+#include "UebergabeSchluessel.h"
 #include "store.h"
 
 #include <QObject>
@@ -30,8 +31,7 @@ struct TRegistrySettings {
 };
 
 namespace KoRegistry {
-// The hand-off key, directly under the user's root, beside Software.
-inline constexpr std::u16string_view Schluessel = u"Lexomat";
+inline constexpr std::u16string_view Schluessel = UebergabeSchluessel;
 inline constexpr std::u16string_view ProgramParameters = u"ProgramParameters";
 inline constexpr std::u16string_view ProgramSetFocus = u"ProgramSetFocus";
 inline constexpr std::u16string_view ProgramClose = u"ProgramClose";

@@ -34,10 +34,7 @@
 
 namespace {
 
-QString Text(const char *AText)
-{
-    return QString::fromUtf8(AText);
-}
+using ResConst::Text;
 
 const QKeySequence kNeuTaste(Qt::CTRL | Qt::Key_N);
 

@@ -2,24 +2,17 @@
 #include "Hilfe.h"
 
 #include "Cp1252.h"
+#include "Macher.h"
 #include "ResConst.h"
+#include "UebergabeSchluessel.h"
 
 #include <QStringList>
 #include <QUrl>
 #include <QtGlobal>
 
 namespace Hilfe {
-namespace {
 
-// The name of the per-user hand-off key through which the updater may ask this program to close.
-constexpr char kUebergabeSchluessel[] = "Lexomat";
-
-QString Text(const char *AText)
-{
-    return QString::fromUtf8(AText);
-}
-
-} // namespace
+using ResConst::Text;
 
 QString Neulader()
 {
@@ -64,7 +57,7 @@ QByteArray UebergabeInhalt(const QString &ACaption, const QString &AProgrammPfad
         Text(ResConst::SProgrammTitel),
         ACaption,
         AProgrammPfad,
-        Text(kUebergabeSchluessel),
+        QStringView(UebergabeSchluessel).toString(), // where the updater may ask to close
         QString::asprintf("%d %s", ASchrift.SizeInPoints(), ASchrift.Name.toUtf8().constData()),
     };
     QByteArray inhalt;

@@ -17,14 +17,7 @@
 
 #include <mutex>
 
-namespace {
-
-QString Text(const char *AText)
-{
-    return QString::fromUtf8(AText);
-}
-
-} // namespace
+using ResConst::Text;
 
 struct THilfeMenu::Briefkasten {
     std::mutex Sperre;

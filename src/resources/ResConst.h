@@ -2,7 +2,15 @@
 // UTF-8; placeholders are printf-style and filled with QString::asprintf (%s takes UTF-8).
 #pragma once
 
+#include <QString>
+
 namespace ResConst {
+
+// A text of this file as Qt holds it.
+inline QString Text(const char *AText)
+{
+    return QString::fromUtf8(AText);
+}
 
 inline constexpr char SProgrammTitel[] = "Lexomat V1.01";
 

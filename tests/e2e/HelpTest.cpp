@@ -4,6 +4,7 @@
 // in for the opener and the viewer, and one beside the program for the updater; each writes a line
 // to a log when it is started.
 #include "E2eTest.h"
+#include "Macher.h"
 
 #include <QDeadlineTimer>
 #include <QDir>

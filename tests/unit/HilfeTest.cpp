@@ -1,6 +1,7 @@
 // The Help menu's texts and the updater's hand-off file: exact bytes, exact lines, the build's
 // addresses.
 #include "Hilfe.h"
+#include "Macher.h"
 
 #include <QStringList>
 

@@ -110,17 +110,6 @@ std::uint64_t currentSize(const FileHandle &file)
     return ::fstat(file.get(), &info) == 0 && info.st_size > 0 ? static_cast<std::uint64_t>(info.st_size) : 0;
 }
 
-FileResult<std::string> readRegularFile(const std::string &path, Links links, std::uint64_t maxBytes)
-{
-    FileResult<FileHandle> file = openRegularFile(path, links, maxBytes);
-    if (!file.ok())
-        return file.failure();
-    std::string content;
-    if (const std::optional<FileFailure> failure = readToEnd(file.value(), maxBytes, content))
-        return *failure;
-    return content;
-}
-
 std::string fileStamp(const FileHandle &file)
 {
     struct stat info {};

@@ -83,17 +83,6 @@ std::optional<FileFailure> readToEnd(const FileHandle &file, std::uint64_t maxBy
     }
 }
 
-FileResult<std::string> readRegularFile(const std::string &path, Links links, std::uint64_t maxBytes)
-{
-    FileResult<FileHandle> file = openRegularFile(path, links, maxBytes);
-    if (!file.ok())
-        return file.failure();
-    std::string content;
-    if (const std::optional<FileFailure> failure = readToEnd(file.value(), maxBytes, content))
-        return *failure;
-    return content;
-}
-
 std::string fileStamp(const FileHandle &file)
 {
     BY_HANDLE_FILE_INFORMATION info = {};
