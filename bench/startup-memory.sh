@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# startup-memory.sh [BUILD_DIR]: the game's start-up time and peak memory, each beside the floor of
-# an empty Qt Widgets window (bench_floor_window), as medians of RUNS starts (default 10) and as
-# ratios game/floor. BUILD_DIR defaults to build/default; its bin/ folder may be given instead.
+# startup-memory.sh [BUILD_DIR]: the start-up time and peak memory of the game and of its list
+# editor (lexomat-listen, with an empty list), each beside the floor of an empty Qt Widgets window
+# (bench_floor_window), as medians of RUNS starts (default 10) and as ratios to the floor.
+# BUILD_DIR defaults to build/default; its bin/ folder may be given instead.
 #
-# Start-up is the time from launch to the first painted main window, which both programs announce
+# Start-up is the time from launch to the first painted main window, which all three programs announce
 # with a line "window<TAB>shown" in the file LEXOMAT_TRACE names. Peak memory is VmHWM about 0.5 s
 # after that. bench_startup_probe does the timing of one start; see startup_probe.cpp for why it is
 # not a bash loop. Each start gets a fresh trace file and an empty XDG_CONFIG_HOME, so neither the
@@ -18,11 +19,12 @@ if [ -x "$build/lexomat" ] && [ ! -d "$build/bench" ]; then
 fi
 build=$(cd "$build" && pwd)
 game=$build/bin/lexomat
+editor=$build/bin/lexomat-listen
 floor=$build/bench/bench_floor_window
 probe=$build/bench/bench_startup_probe
 runs=${RUNS:-10}
 
-for exe in "$game" "$floor" "$probe"; do
+for exe in "$game" "$editor" "$floor" "$probe"; do
   [ -x "$exe" ] || { echo "startup-memory.sh: $exe is missing; build first" >&2; exit 2; }
 done
 case $runs in
@@ -101,7 +103,7 @@ if [ -z "${DISPLAY:-}" ]; then
 else
   echo "display: $DISPLAY"
 fi
-# Both programs on the X display, whatever the caller's environment prefers.
+# The programs on the X display, whatever the caller's environment prefers.
 export QT_QPA_PLATFORM=xcb
 
 # One start of PROGRAM; appends "ms kB" to the file named NAME in the work folder.
@@ -116,18 +118,17 @@ measure() {
   awk -F'\t' '$1 == "startup_ms" { print $2, $4 }' <<<"$out" >>"$work/$name"
 }
 
-# One start of each that is not counted, so both find the libraries in the page cache. Then the
-# counted starts alternate which program goes first, so neither always follows the other.
+# One start of each that is not counted, so all find the libraries in the page cache. Then the
+# counted starts turn which program goes first, so none always follows another.
 measure warmup "$game"
+measure warmup "$editor"
 measure warmup "$floor"
 for i in $(seq "$runs"); do
-  if [ $((i % 2)) -eq 1 ]; then
-    measure game "$game"
-    measure floor "$floor"
-  else
-    measure floor "$floor"
-    measure game "$game"
-  fi
+  case $((i % 3)) in
+    1) measure game "$game"; measure editor "$editor"; measure floor "$floor" ;;
+    2) measure editor "$editor"; measure floor "$floor"; measure game "$game" ;;
+    0) measure floor "$floor"; measure game "$game"; measure editor "$editor" ;;
+  esac
 done
 
 # Median of column COLUMN in file NAME.
@@ -140,12 +141,17 @@ range() {
     printf "%.1f..%.1f", lo / scale, hi / scale }'
 }
 
-game_ms=$(median game 1) floor_ms=$(median floor 1)
-game_kb=$(median game 2) floor_kb=$(median floor 2)
+game_ms=$(median game 1) floor_ms=$(median floor 1) editor_ms=$(median editor 1)
+game_kb=$(median game 2) floor_kb=$(median floor 2) editor_kb=$(median editor 2)
 echo "starts: $runs of each (plus one uncounted), medians below"
-echo "  game  $game: start-up $(range game 1 1) ms, peak $(range game 2 1024) MB"
-echo "  floor $floor: start-up $(range floor 1 1) ms, peak $(range floor 2 1024) MB"
+echo "  game   $game: start-up $(range game 1 1) ms, peak $(range game 2 1024) MB"
+echo "  editor $editor: start-up $(range editor 1 1) ms, peak $(range editor 2 1024) MB"
+echo "  floor  $floor: start-up $(range floor 1 1) ms, peak $(range floor 2 1024) MB"
 # 1 MB here is 1024 kB, as /proc counts VmHWM in kB.
 awk -v g="$game_ms" -v f="$floor_ms" 'BEGIN { printf "start-up: game %.1f ms, floor %.1f ms, ratio %.2f\n", g, f, g / f }'
 awk -v g="$game_kb" -v f="$floor_kb" \
   'BEGIN { printf "peak memory: game %.1f MB, floor %.1f MB, ratio %.2f\n", g / 1024, f / 1024, g / f }'
+awk -v e="$editor_ms" -v g="$game_ms" -v f="$floor_ms" \
+  'BEGIN { printf "start-up: editor %.1f ms, ratio to the floor %.2f, to the game %.2f\n", e, e / f, e / g }'
+awk -v e="$editor_kb" -v f="$floor_kb" \
+  'BEGIN { printf "peak memory: editor %.1f MB, ratio to the floor %.2f\n", e / 1024, e / f }'

@@ -90,7 +90,8 @@ TEST_F(ListenEditorTest, AListMadeInTheEditorIsPlayedInTheGame)
 }
 
 // A list whose word stands twice is refused by Strg+S with the reason, and the file it came from
-// keeps every byte; undoing the change leaves nothing to save or ask about.
+// keeps every byte. Entf takes the row out again, Strg+Z puts it back (and saving is refused
+// again); without it, the list saves to the bytes it was read from.
 TEST_F(ListenEditorTest, AListWithAnErrorIsNotSavedAndItsFileStaysAsItWas)
 {
     const QString pfad = QDir(editor.ownListFolder()).filePath(QStringLiteral("Meine Tiere.dat"));
@@ -104,6 +105,22 @@ TEST_F(ListenEditorTest, AListWithAnErrorIsNotSavedAndItsFileStaysAsItWas)
         ASSERT_FALSE(daten.IsError());
     }
     const QByteArray vorher = dateiInhalt(pfad);
+    const QString verweigert = box(QStringLiteral(
+        "Die Liste kann so nicht gespeichert werden: Sie hat 1 Fehler.\n\nZeile 2: Wort: „Hund“ steht zweimal in der "
+        "Liste (wie in Zeile 1)\n\nDie Spalte „Prüfung“ zeigt jeden Fehler in seiner Zeile."));
+    const auto speichernVerweigert = [&](const char *shot) {
+        if (auto r = GameProcess::key(QStringLiteral("ctrl+s")); !r)
+            return r;
+        if (auto r = editor.expect(verweigert); !r)
+            return r;
+        if (auto r = editor.waitForOtherWindow(); !r)
+            return r;
+        if (shot)
+            GameProcess::screenshot(QString::fromUtf8(shot));
+        if (auto r = GameProcess::key(QStringLiteral("Return")); !r)
+            return r;
+        return editor.waitForMainWindow();
+    };
 
     ASSERT_TRUE(editor.start({pfad}));
     EXPECT_TRUE(editor.expectTitle(QStringLiteral("Meine Tiere.dat") + Fenster));
@@ -113,22 +130,19 @@ TEST_F(ListenEditorTest, AListWithAnErrorIsNotSavedAndItsFileStaysAsItWas)
     ASSERT_TRUE(GameProcess::key(QStringLiteral("Tab")));
     ASSERT_TRUE(GameProcess::type(QStringLiteral("Noch einmal")));
     ASSERT_TRUE(GameProcess::key(QStringLiteral("Return")));
-    ASSERT_TRUE(GameProcess::key(QStringLiteral("ctrl+s")));
-    ASSERT_TRUE(editor.expect(box(QStringLiteral(
-        "Die Liste kann so nicht gespeichert werden: Sie hat 1 Fehler.\n\nZeile 2: Wort: „Hund“ steht zweimal in der "
-        "Liste (wie in Zeile 1)\n\nDie Spalte „Prüfung“ zeigt jeden Fehler in seiner Zeile."))));
-    ASSERT_TRUE(editor.waitForOtherWindow());
-    GameProcess::screenshot(QStringLiteral("ListenEditor.fehler"));
-    ASSERT_TRUE(GameProcess::key(QStringLiteral("Return")));
-    ASSERT_TRUE(editor.waitForMainWindow());
+    ASSERT_TRUE(speichernVerweigert("ListenEditor.fehler"));
     EXPECT_EQ(dateiInhalt(pfad), vorher);
     EXPECT_TRUE(editor.expectTitle(QStringLiteral("Meine Tiere.dat*") + Fenster));
 
-    // Three steps: the new row, its word and its hint.
-    ASSERT_TRUE(GameProcess::key(QStringLiteral("ctrl+z ctrl+z ctrl+z")));
-    EXPECT_TRUE(editor.expectTitle(QStringLiteral("Meine Tiere.dat") + Fenster));
-    ASSERT_TRUE(editor.quit());
+    ASSERT_TRUE(GameProcess::key(QStringLiteral("Delete ctrl+z")));
+    ASSERT_TRUE(speichernVerweigert(nullptr));
     EXPECT_EQ(dateiInhalt(pfad), vorher);
+
+    ASSERT_TRUE(GameProcess::key(QStringLiteral("Delete ctrl+s")));
+    ASSERT_TRUE(editor.expect(QStringLiteral("saved\t") + pfad));
+    EXPECT_TRUE(editor.expectTitle(QStringLiteral("Meine Tiere.dat") + Fenster));
+    EXPECT_EQ(dateiInhalt(pfad), vorher);
+    ASSERT_TRUE(editor.quit());
 }
 
 } // namespace

@@ -89,7 +89,21 @@ TEST(WordListToText, RefusesEntriesTheTextFormCannotHold)
         ASSERT_FALSE(liste.IsError());
         const TDaten daten(liste.FileName(), true);
         EXPECT_THAT(wordListToText(daten).error.toStdString(), HasSubstr(c.expected));
+        // The list editor exports the list it holds in memory, and is refused alike.
+        EXPECT_THAT(wordListToText(WordList{u"T"_s, {u"gut\vok"_s, c.entry}}).error.toStdString(), HasSubstr(c.expected));
     }
+}
+
+// A list in memory gives the text that reads back as that list.
+TEST(WordListToText, AListInMemoryReadsBackAsItself)
+{
+    const WordList liste{u"Tiere"_s, {u"Hund\vBellt"_s, u"Bär\v"_s, u"Ähre\vAm Halm, »reif« für 5 €"_s}};
+    const Checked<QByteArray> text = wordListToText(liste);
+    ASSERT_TRUE(text.ok()) << qPrintable(text.error);
+    const Checked<WordList> gelesen = parseWordListText(text.value);
+    ASSERT_TRUE(gelesen.ok()) << qPrintable(gelesen.error);
+    EXPECT_EQ(gelesen.value.title, liste.title);
+    EXPECT_EQ(gelesen.value.entries, liste.entries);
 }
 
 class LexomatDat : public ::testing::Test {

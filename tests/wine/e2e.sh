@@ -61,7 +61,7 @@ if [ -n "${LEXOMAT_WINE_E2E_INSTALLED:-}" ]; then
 else
   prog=$work/prog
   mkdir -p "$prog/Daten"
-  cp "$bin/lexomat.exe" "$bin/qtbase_de.qm" "$bin/History.txt" "$bin"/*.wav "$prog/"
+  cp "$bin/lexomat.exe" "$bin/lexomat-listen.exe" "$bin/qtbase_de.qm" "$bin/History.txt" "$bin"/*.wav "$prog/"
   # A stand-in for the updater, whose presence shows the Help menu's update item: a program of
   # ours that ends at once.
   cp "$bin/lexomat-dat.exe" "$prog/Neulader.exe"
@@ -269,7 +269,28 @@ case_cue_heard() {
   expect_end
 }
 
-for c in ${LEXOMAT_WINE_E2E_CASES:-game settings second_start program_close updater_file}; do
+# The list editor opens a list of the program's Daten folder as bundled, read-only, and Strg+S saves
+# it among the player's own lists (in the user's profile), byte for byte as it was.
+saved_line() { grep -q $'^saved\t' "$trace" 2>/dev/null; }
+case_editor() {
+  : > "$trace"
+  (cd "$prog" && LEXOMAT_TRACE=$(winepath -w "$trace") exec wine lexomat-listen.exe 'Daten\A-Test.dat') &
+  game_pid=$!
+  expect_line $'window\tshown' || return 1
+  eventually active_is 'A-Test.dat (mitgeliefert, schreibgeschützt) – Lexomat – Wortlisten' ||
+    fail "the editor's window is \"$(xdotool getactivewindow getwindowname 2>/dev/null)\"" || return 1
+  key ctrl+s
+  eventually saved_line || fail "nothing saved" || return 1
+  local saved
+  saved=$(winepath -u "$(sed -n 's/^saved\t//p' "$trace")" 2>/dev/null)
+  [[ $saved == */.local/share/lexomat/Daten/Testliste.dat ]] || fail "saved as $saved" || return 1
+  cmp -s "$prog/Daten/A-Test.dat" "$saved" || fail "the saved list differs from the bundled one" || return 1
+  eventually active_is 'Testliste.dat – Lexomat – Wortlisten' || fail "the window does not name the saved list" || return 1
+  key ctrl+q
+  expect_end
+}
+
+for c in ${LEXOMAT_WINE_E2E_CASES:-game settings second_start program_close updater_file editor}; do
   run_case "$c" "case_$c"
 done
 [ $failures -eq 0 ]
