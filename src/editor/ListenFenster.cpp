@@ -24,6 +24,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QSaveFile>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTableView>
 #include <QUndoStack>
@@ -47,7 +48,7 @@ constexpr std::uint64_t MaxImportBytes = 64 * 1024 * 1024;
 ListenFenster::ListenFenster(Ordner ordner, Trace *trace, QWidget *parent)
     : QMainWindow(parent), m_ordner(std::move(ordner)), m_trace(trace), m_undo(new QUndoStack(this)),
       m_modell(new ListenModell(m_undo, this)), m_titel(new QLineEdit), m_titelPruefung(new QLabel),
-      m_tabelle(new QTableView), m_zaehler(new QLabel)
+      m_tabelle(new QTableView), m_zeile(new QLabel), m_zaehler(new QLabel)
 {
     aktionenAnlegen();
     menusAnlegen();
@@ -124,7 +125,6 @@ void ListenFenster::anordnen()
                                QAbstractItemView::DoubleClicked);
     m_tabelle->setWordWrap(false);
     // Hints and messages both run long: they share what the word leaves.
-    m_tabelle->setColumnWidth(ListenModell::SpalteWort, 200);
     m_tabelle->horizontalHeader()->setSectionResizeMode(ListenModell::SpalteHinweis, QHeaderView::Stretch);
     m_tabelle->horizontalHeader()->setSectionResizeMode(ListenModell::SpaltePruefung, QHeaderView::Stretch);
 
@@ -139,8 +139,10 @@ void ListenFenster::anordnen()
     setCentralWidget(mitte);
 
     m_zaehler->setAccessibleName(text(ListenTexte::A11yZaehler));
+    // Side by side, never one over the other: each keeps its own part of the bar.
+    statusBar()->addWidget(m_zeile, 1);
     statusBar()->addPermanentWidget(m_zaehler);
-    resize(1000, 640);
+    schriftSetzen(font());
 }
 
 void ListenFenster::verbinden()
@@ -165,7 +167,15 @@ void ListenFenster::schriftSetzen(const QFont &schrift)
 {
     centralWidget()->setFont(schrift);
     statusBar()->setFont(schrift);
-    m_tabelle->verticalHeader()->setDefaultSectionSize(QFontMetrics(schrift).height() + 10);
+    const QFontMetrics masse(schrift);
+    m_tabelle->verticalHeader()->setDefaultSectionSize(masse.height() + 10);
+    // Room for a long word ("Meerschweinchen"), and for about 80 characters across, as far as the
+    // screen allows.
+    m_tabelle->setColumnWidth(ListenModell::SpalteWort, masse.horizontalAdvance(QString(16, u'n')));
+    QSize groesse(std::max(1000, 80 * masse.averageCharWidth()), std::max(640, 18 * masse.height()));
+    if (const QScreen *bildschirm = screen())
+        groesse = groesse.boundedTo(bildschirm->availableSize() * 0.9);
+    resize(groesse);
 }
 
 bool ListenFenster::eventFilter(QObject *object, QEvent *event)
@@ -250,8 +260,8 @@ void ListenFenster::zeileMelden(int zeile)
     const ListenEintrag &eintrag = m_modell->eintraege().at(zeile);
     const int frei = freieBytes(eintrag.wort, eintrag.hinweis);
     const int erlaubt = freieBytes({}, {});
-    statusBar()->showMessage(frei >= 0 ? text(ListenTexte::BytesFrei).arg(zeile + 1).arg(frei).arg(erlaubt)
-                                       : text(ListenTexte::BytesZuViel).arg(zeile + 1).arg(-frei).arg(erlaubt));
+    m_zeile->setText(frei >= 0 ? text(ListenTexte::BytesFrei).arg(zeile + 1).arg(frei)
+                               : text(ListenTexte::BytesZuViel).arg(zeile + 1).arg(-frei).arg(erlaubt));
 }
 
 void ListenFenster::zeigen(int zeile, int spalte)

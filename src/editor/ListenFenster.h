@@ -82,7 +82,8 @@ private:
     QLineEdit *m_titel;
     QLabel *m_titelPruefung;
     QTableView *m_tabelle;
-    QLabel *m_zaehler;
+    QLabel *m_zeile;   // the bytes left in the current row
+    QLabel *m_zaehler; // errors and warnings in all
 
     QAction *m_neu = nullptr;
     QAction *m_oeffnen = nullptr;

@@ -34,7 +34,7 @@ inline constexpr char KeineProbleme[] = "Keine Fehler";
 inline constexpr char Fehler[] = "%1 Fehler";
 inline constexpr char EineWarnung[] = "1 Warnung";
 inline constexpr char Warnungen[] = "%1 Warnungen";
-inline constexpr char BytesFrei[] = "Zeile %1: noch %2 von %3 Bytes frei";
+inline constexpr char BytesFrei[] = "Zeile %1: noch %2 Bytes frei";
 inline constexpr char BytesZuViel[] = "Zeile %1: %2 Bytes zu viel (höchstens %3)";
 inline constexpr char Gespeichert[] = "Gespeichert als %1";
 
