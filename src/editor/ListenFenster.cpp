@@ -138,7 +138,11 @@ void ListenFenster::anordnen()
     layout->addWidget(m_tabelle, 1);
     setCentralWidget(mitte);
 
-    m_zaehler->setAccessibleName(text(ListenTexte::A11yZaehler));
+    // Labels whose text changes keep it as their name, so that each change is announced; what
+    // they are is their description.
+    m_zaehler->setAccessibleDescription(text(ListenTexte::A11yZaehler));
+    m_zeile->setAccessibleDescription(text(ListenTexte::A11yZeile));
+    m_titelPruefung->setAccessibleDescription(text(ListenTexte::A11yTitelPruefung));
     // Side by side, never one over the other: each keeps its own part of the bar.
     statusBar()->addWidget(m_zeile, 1);
     statusBar()->addPermanentWidget(m_zaehler);
@@ -241,7 +245,6 @@ void ListenFenster::pruefungZeigen()
         titel.append(problem.meldung);
     m_titelPruefung->setText(titel.join(QStringLiteral("; ")));
     m_titelPruefung->setVisible(!titel.isEmpty());
-    m_titel->setAccessibleDescription(m_titelPruefung->text());
 
     QStringList teile;
     if (pruefung.fehler > 0)
