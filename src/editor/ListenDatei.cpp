@@ -11,9 +11,7 @@ GeleseneListe listeLesen(const QString &pfad)
     try {
         TDaten daten(pfad, true);
         liste.titel = daten.Titel();
-        liste.eintraege.reserve(daten.Count());
-        for (int i = 0; i < daten.Count(); ++i)
-            liste.eintraege.append({daten.DatenStr(i, true), daten.DatenStr(i, false)});
+        liste.eintraege = ausSaetzen(daten.Daten());
         liste.abgeschnitten = daten.IsError();
     } catch (const EInOutError &fehler) {
         liste.fehler = QString::fromUtf8(fehler.what());
@@ -23,14 +21,10 @@ GeleseneListe listeLesen(const QString &pfad)
 
 QString listeSchreiben(const QString &pfad, const QString &titel, const ListenEintraege &eintraege)
 {
-    QStringList saetze;
-    saetze.reserve(eintraege.size());
-    for (const ListenEintrag &eintrag : eintraege)
-        saetze.append(eintrag.wort + TDaten::Trenner + eintrag.hinweis);
     try {
         TDatenSchreiber daten(pfad);
         daten.SetTitel(titel);
-        daten.SetDaten(saetze);
+        daten.SetDaten(alsSaetze(eintraege));
         daten.Save();
         daten.Close();
         if (!daten.IsError())
@@ -41,4 +35,24 @@ QString listeSchreiben(const QString &pfad, const QString &titel, const ListenEi
     } catch (const EInOutError &fehler) {
         return QString::fromUtf8(fehler.what());
     }
+}
+
+QStringList alsSaetze(const ListenEintraege &eintraege)
+{
+    QStringList saetze;
+    saetze.reserve(eintraege.size());
+    for (const ListenEintrag &eintrag : eintraege)
+        saetze.append(eintrag.wort + TDaten::Trenner + eintrag.hinweis);
+    return saetze;
+}
+
+ListenEintraege ausSaetzen(const QStringList &saetze)
+{
+    ListenEintraege eintraege;
+    eintraege.reserve(saetze.size());
+    for (const QString &satz : saetze) {
+        const qsizetype trenner = satz.indexOf(TDaten::Trenner);
+        eintraege.append(trenner < 0 ? ListenEintrag{{}, satz} : ListenEintrag{satz.first(trenner), satz.sliced(trenner + 1)});
+    }
+    return eintraege;
 }

@@ -4,6 +4,7 @@
 #include "ListenEintrag.h"
 
 #include <QString>
+#include <QStringList>
 
 struct GeleseneListe {
     QString titel;
@@ -19,3 +20,8 @@ GeleseneListe listeLesen(const QString &pfad);
 // Writes the list to pfad, replacing the file whole or not at all. The reason when it could not be
 // written, in German; empty when it was.
 QString listeSchreiben(const QString &pfad, const QString &titel, const ListenEintraege &eintraege);
+
+// Entries as a data file holds them, each the word, TDaten::Trenner and the hint, and back; an
+// entry without a separator is a hint without a word, as the game reads it.
+QStringList alsSaetze(const ListenEintraege &eintraege);
+ListenEintraege ausSaetzen(const QStringList &saetze);

@@ -4,15 +4,12 @@
 #include "CsvLesen.h"
 #include "CsvVorschau.h"
 #include "Dateiname.h"
-#include "DatenC.h"
-#include "Fehlertexte.h"
+#include "ListenAustausch.h"
 #include "ListenDatei.h"
 #include "ListenModell.h"
 #include "ListenTexte.h"
 #include "Trace.h"
-#include "WortlisteText.h"
 #include "ZellenEingabe.h"
-#include "regular_file.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -39,9 +36,6 @@ QString text(const char *utf8)
 {
     return QString::fromUtf8(utf8);
 }
-
-// A file to import is small; a larger one is no list anybody typed.
-constexpr std::uint64_t MaxImportBytes = 64 * 1024 * 1024;
 
 } // namespace
 
@@ -379,7 +373,7 @@ bool ListenFenster::speichern()
             QMessageBox::Ok);
         return false;
     }
-    const QString name = dateinameAusTitel(m_modell->titel());
+    const QString name = eigenerName();
     const QString pfad = QDir(m_ordner.eigene).filePath(name);
     if (QFileInfo::exists(pfad) &&
         box(QMessageBox::Question, text(ListenTexte::Ersetzen).arg(name), QMessageBox::Yes | QMessageBox::No,
@@ -388,12 +382,20 @@ bool ListenFenster::speichern()
     return schreiben(pfad);
 }
 
+QString ListenFenster::eigenerName() const
+{
+    // A bundled list keeps its name: the player's copy then stands in its place in the game.
+    if (m_schreibgeschuetzt && !m_pfad.isEmpty())
+        return QFileInfo(m_pfad).fileName();
+    return dateinameAusTitel(m_modell->titel());
+}
+
 bool ListenFenster::speichernUnter()
 {
     if (!fehlerfrei())
         return false;
     QDir().mkpath(m_ordner.eigene);
-    const QString vorschlag = QDir(m_ordner.eigene).filePath(dateinameAusTitel(m_modell->titel()));
+    const QString vorschlag = QDir(m_ordner.eigene).filePath(eigenerName());
     QString pfad = dateiWaehlen(true, text(ListenTexte::SpeichernTitel), vorschlag, text(ListenTexte::FilterListen));
     if (pfad.isEmpty())
         return false;
@@ -430,25 +432,18 @@ void ListenFenster::importieren()
         box(QMessageBox::Warning, text(ListenTexte::ImportFehlgeschlagen).arg(QFileInfo(pfad).fileName(), grund),
             QMessageBox::Ok);
     };
-    const platform::FileResult<std::string> inhalt =
-        platform::readRegularFile(pfad.toStdString(), platform::Links::Follow, MaxImportBytes);
+    const Checked<QByteArray> inhalt = importDateiLesen(pfad);
     if (!inhalt.ok())
-        return melden(dateiFehler(inhalt.failure()));
-    const QByteArrayView bytes(inhalt.value().data(), qsizetype(inhalt.value().size()));
+        return melden(inhalt.error);
 
-    QString titel;
-    ListenEintraege eintraege;
+    TextImport liste;
     if (pfad.endsWith(QStringLiteral(".txt"), Qt::CaseInsensitive)) {
-        const Checked<WordList> liste = parseWordListText(bytes);
-        if (!liste.ok())
-            return melden(liste.error);
-        titel = liste.value.title;
-        for (const QString &satz : liste.value.entries) {
-            const qsizetype trenner = satz.indexOf(TDaten::Trenner);
-            eintraege.append({satz.first(trenner), satz.sliced(trenner + 1)});
-        }
+        const Checked<TextImport> gelesen = textImportieren(inhalt.value);
+        if (!gelesen.ok())
+            return melden(gelesen.error);
+        liste = gelesen.value;
     } else {
-        const CsvErgebnis tabelle = csvLesen(bytes);
+        const CsvErgebnis tabelle = csvLesen(inhalt.value);
         if (!tabelle.ok())
             return melden(tabelle.fehler);
         CsvVorschau vorschau(this);
@@ -458,19 +453,16 @@ void ListenFenster::importieren()
         const CsvEintraegeErgebnis ergebnis = csvEintraege(tabelle.tabelle, *ueberschrift);
         if (!ergebnis.ok())
             return melden(ergebnis.fehler);
-        eintraege = ergebnis.eintraege;
+        liste.eintraege = ergebnis.eintraege;
     }
-    m_modell->anhaengen(eintraege, titel, text(ListenTexte::Importieren).remove(u'&').remove(QStringLiteral("...")));
-    statusBar()->showMessage(eintraege.size() == 1 ? text(ListenTexte::EinEintragImportiert)
-                                                   : text(ListenTexte::Importiert).arg(eintraege.size()));
+    m_modell->anhaengen(liste.eintraege, liste.titel, text(ListenTexte::ImportSchritt));
+    statusBar()->showMessage(liste.eintraege.size() == 1 ? text(ListenTexte::EinEintragImportiert)
+                                                         : text(ListenTexte::Importiert).arg(liste.eintraege.size()));
 }
 
 void ListenFenster::exportieren()
 {
-    WordList liste{m_modell->titel(), {}};
-    for (const ListenEintrag &eintrag : m_modell->eintraege())
-        liste.entries.append(eintrag.wort + TDaten::Trenner + eintrag.hinweis);
-    const Checked<QByteArray> inhalt = wordListToText(liste);
+    const Checked<QByteArray> inhalt = alsText(m_modell->titel(), m_modell->eintraege());
     if (!inhalt.ok()) {
         box(QMessageBox::Warning, text(ListenTexte::ExportFehlgeschlagen).arg(inhalt.error), QMessageBox::Ok);
         return;

@@ -33,8 +33,9 @@ public:
 
     // Opens a list after asking about unsaved changes; false when it was not opened.
     bool oeffnen(const QString &pfad);
-    // Saves into the file the list came from, or else into the player's folder under a name made
-    // from the title. False when it was not saved: it has an error, the player declined to replace
+    // Saves into the file the list came from, or else into the player's folder: a new list under a
+    // name made from its title, a bundled one under its own name (so that it stands in for it in
+    // the game). False when it was not saved: it has an error, the player declined to replace
     // another list, or the system refused.
     bool speichern();
 
@@ -66,6 +67,8 @@ private:
     bool aenderungenKlaeren();
     bool fehlerfrei();
     bool schreiben(const QString &pfad);
+    // The file name under the player's own lists: the title's, or a read-only list's own.
+    QString eigenerName() const;
     void listeSetzen(const QString &pfad, bool schreibgeschuetzt, const QString &titel, const ListenEintraege &eintraege);
     void fensterTitelSetzen();
     void pruefungZeigen();

@@ -74,6 +74,7 @@ inline constexpr char Komma[] = "Komma";
 inline constexpr char Ueberschrift[] = "Erste Zeile ist eine &Überschrift (wird nicht übernommen)";
 inline constexpr char Uebernehmen[] = "Ü&bernehmen";
 inline constexpr char A11yVorschau[] = "Vorschau der ersten Zeilen";
+inline constexpr char ImportSchritt[] = "Importieren";
 inline constexpr char EinEintragImportiert[] = "1 Eintrag importiert";
 inline constexpr char Importiert[] = "%1 Einträge importiert";
 

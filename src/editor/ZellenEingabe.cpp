@@ -9,11 +9,15 @@ QWidget *ZellenEingabe::createEditor(QWidget *parent, const QStyleOptionViewItem
     QWidget *editor = QStyledItemDelegate::createEditor(parent, option, index);
     if (auto *zeile = qobject_cast<QLineEdit *>(editor)) {
         emit eingabeBeginnt();
-        // The delegate is const here, as Qt declares it; the signal it sends changes nothing in it.
-        auto *delegate = const_cast<ZellenEingabe *>(this);
-        connect(zeile, &QLineEdit::textEdited, delegate, [delegate, zeile] { emit delegate->commitData(zeile); });
+        connect(zeile, &QLineEdit::textEdited, this, &ZellenEingabe::uebernehmen);
     }
     return editor;
+}
+
+void ZellenEingabe::uebernehmen()
+{
+    if (auto *editor = qobject_cast<QWidget *>(sender()))
+        emit commitData(editor);
 }
 
 void ZellenEingabe::setEditorData(QWidget *editor, const QModelIndex &index) const

@@ -18,4 +18,8 @@ public:
 signals:
     // An edit of a cell begins: what it types from now on is one undo step.
     void eingabeBeginnt() const;
+
+private:
+    // The editor that sent textEdited hands its text to the list.
+    void uebernehmen();
 };

@@ -187,8 +187,8 @@ TEST_F(ListenFensterTest, AListWithAnErrorIsSavedNowhereAndTheWindowStays)
     EXPECT_TRUE(QDir(eigene.path()).isEmpty());
 }
 
-// A bundled list opens read-only; saving it puts a copy among the player's own lists, named after
-// its title, and the bundled file keeps every byte.
+// A bundled list opens read-only; saving it puts a copy among the player's own lists under the
+// bundled file's name, which the game then lists in its place, and the bundled file keeps every byte.
 TEST_F(ListenFensterTest, ABundledListIsSavedAsAnOwnListAndStaysAsItWas)
 {
     const QString gebuendelt = QDir(mitgeliefert.path()).filePath(u"tiere.dat"_s);
@@ -202,7 +202,7 @@ TEST_F(ListenFensterTest, ABundledListIsSavedAsAnOwnListAndStaysAsItWas)
 
     EXPECT_THAT(beantworten({}, [&] { EXPECT_TRUE(fenster.speichern()); }), ElementsAre());
     EXPECT_EQ(inhalt(gebuendelt), vorher);
-    const QString eigen = eigenePfad(u"Tiere im Zoo.dat"_s);
+    const QString eigen = eigenePfad(u"tiere.dat"_s);
     EXPECT_EQ(fenster.pfad(), eigen);
     EXPECT_FALSE(fenster.schreibgeschuetzt());
     TDaten gelesen(eigen, true);

@@ -270,7 +270,7 @@ case_cue_heard() {
 }
 
 # The list editor opens a list of the program's Daten folder as bundled, read-only, and Strg+S saves
-# it among the player's own lists (in the user's profile), byte for byte as it was.
+# it among the player's own lists (in the user's profile) under its name, byte for byte as it was.
 saved_line() { grep -q $'^saved\t' "$trace" 2>/dev/null; }
 case_editor() {
   : > "$trace"
@@ -283,9 +283,9 @@ case_editor() {
   eventually saved_line || fail "nothing saved" || return 1
   local saved
   saved=$(winepath -u "$(sed -n 's/^saved\t//p' "$trace")" 2>/dev/null)
-  [[ $saved == */.local/share/lexomat/Daten/Testliste.dat ]] || fail "saved as $saved" || return 1
+  [[ $saved == */.local/share/lexomat/Daten/A-Test.dat ]] || fail "saved as $saved" || return 1
   cmp -s "$prog/Daten/A-Test.dat" "$saved" || fail "the saved list differs from the bundled one" || return 1
-  eventually active_is 'Testliste.dat – Lexomat – Wortlisten' || fail "the window does not name the saved list" || return 1
+  eventually active_is 'A-Test.dat – Lexomat – Wortlisten' || fail "the window does not name the saved list" || return 1
   key ctrl+q
   expect_end
 }
