@@ -5,6 +5,9 @@
 #include "ResConst.h"
 #include "Trace.h"
 
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QGridLayout>
 #include <QSpacerItem>
 
@@ -51,6 +54,13 @@ QMessageBox::StandardButton MessageBoxes::show(QMessageBox::Icon icon, const QSt
     // Without a parent Qt centres the box on the screen, and it is application-modal.
     QMessageBox box(icon, QString::fromUtf8(ResConst::SProgrammTitel), shown, buttons);
     box.setTextFormat(Qt::PlainText);
+    // A box's text can be taken elsewhere, such as an address no program could open: it can be
+    // selected with the mouse, and Strg+C copies it whole (Qt's boxes do that on Windows only).
+    box.setTextInteractionFlags(Qt::TextSelectableByMouse);
+    auto *kopieren = new QAction(&box);
+    kopieren->setShortcut(QKeySequence::Copy);
+    QObject::connect(kopieren, &QAction::triggered, &box, [shown] { QGuiApplication::clipboard()->setText(shown); });
+    box.addAction(kopieren);
     NurSchliessfeld(&box);
     TitelPlatzSchaffen(box);
     box.setDefaultButton(buttons.testFlag(QMessageBox::Yes) ? QMessageBox::Yes : QMessageBox::Ok);

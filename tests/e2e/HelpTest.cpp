@@ -209,8 +209,18 @@ TEST_F(HelpTest, AddressesGoToTheDesktopsOpener)
                             QStringLiteral("xdg-open ") + donationPage()));
 }
 
-// When no program of the desktop can open an address, a box names the address, so that the player
-// can copy it; the game goes on.
+// What the X clipboard holds now (xclip asks its owner), empty when nothing.
+QString Clipboard()
+{
+    QProcess xclip;
+    xclip.start(QStringLiteral("xclip"), {QStringLiteral("-o"), QStringLiteral("-selection"), QStringLiteral("clipboard")});
+    if (!xclip.waitForFinished(ExpectationTimeoutMs))
+        return {};
+    return QString::fromUtf8(xclip.readAllStandardOutput());
+}
+
+// When no program of the desktop can open an address, a box names the address, and Strg+C in the
+// box copies it; the game goes on.
 TEST_F(HelpTest, AnAddressNoProgramOpensIsNamedInABox)
 {
     ASSERT_TRUE(launchWithStandIns());
@@ -227,8 +237,11 @@ TEST_F(HelpTest, AnAddressNoProgramOpensIsNamedInABox)
     };
     for (const auto &item : items) {
         ASSERT_TRUE(click(MenuWithout, item.key));
-        ASSERT_TRUE(game().expect(box(QStringLiteral("Es fand sich kein Programm, das \"%1\" öffnen konnte.").arg(item.address))));
+        const QString text = QStringLiteral("Es fand sich kein Programm, das \"%1\" öffnen konnte.").arg(item.address);
+        ASSERT_TRUE(game().expect(box(text)));
         ASSERT_TRUE(game().waitForBox());
+        ASSERT_TRUE(game().key(QStringLiteral("ctrl+c")));
+        EXPECT_EQ(Clipboard(), text);
         ASSERT_TRUE(game().key(QStringLiteral("Return")));
         ASSERT_TRUE(game().waitForMainWindow());
     }
