@@ -119,7 +119,8 @@ inline constexpr char SUnbekannterFehler[] = "Unbekannter Fehler";
 inline constexpr char SCueKeinGeraet[] =
     "Die Klänge des Spiels bleiben stumm: es gibt kein Gerät für die Tonausgabe.";
 inline constexpr char SCueUngueltig[] =
-    "Die Klangdatei \"%s\" lässt sich nicht abspielen: sie ist keine WAV-Datei mit 8- oder 16-Bit-PCM.";
+    "Die Klangdatei \"%s\" lässt sich nicht abspielen: sie ist keine WAV-Datei mit PCM- oder Gleitkomma-Werten in "
+    "einem oder zwei Kanälen.";
 inline constexpr char SCueZuGross[] =
     "Die Klangdatei \"%s\" lässt sich nicht abspielen: sie ist größer als %d MB.";
 inline constexpr char SCueNichtLesbar[] = "Die Klangdatei \"%s\" lässt sich nicht lesen.";

@@ -5,7 +5,11 @@
 #include "SoundServer.h"
 
 #include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QThread>
 
 #include <gmock/gmock.h>
@@ -248,6 +252,72 @@ TEST_F(SoundTest, EveryCueIsHeardAfterTheSoundServerCameBack)
     EXPECT_EQ(heardFrom(recorder, back), after.cues()) << "every cue after the server's return is heard, in order";
     EXPECT_EQ(linesStartingWith(game().trace().mid(atReturn), QStringLiteral("cue\t")), after.cues());
     EXPECT_THAT(linesStartingWith(game().trace(), QStringLiteral("box\t")), ElementsAre(box(keinGeraet)));
+}
+
+// A WAV file as sox writes it, with these options before the file name; empty when sox failed.
+QByteArray SoxWav(const QStringList &format)
+{
+    QTemporaryDir dir;
+    const QString path = QDir(dir.path()).filePath(QStringLiteral("cue.wav"));
+    QProcess sox;
+    sox.start(QStringLiteral("sox"), QStringList{QStringLiteral("-n")} + format +
+                                         QStringList{path, QStringLiteral("synth"), QStringLiteral("0.3"),
+                                                     QStringLiteral("sine"), QStringLiteral("700")});
+    QFile file(path);
+    if (!sox.waitForFinished(ExpectationTimeoutMs) || sox.exitCode() != 0 || !file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+// Cue files from sox: 24-bit samples (which sox writes in the extensible format) and floating-point
+// samples are heard; a format the game does not play is named once in a box that says which WAV
+// files it plays, and the wrong letter counts all the same.
+TEST_F(SoundTest, CueFilesFromSoxAreHeardOrNamedWithWhatPlays)
+{
+    const QString unplayable = QStringLiteral("Die Klangdatei \"Falsch.wav\" lässt sich nicht abspielen: sie ist keine "
+                                              "WAV-Datei mit PCM- oder Gleitkomma-Werten in einem oder zwei Kanälen.");
+    const struct {
+        const char *name;
+        QStringList format;
+        bool heard;
+    } cases[] = {
+        {"24-bit stereo at 48 kHz", {QStringLiteral("-b"), QStringLiteral("24"), QStringLiteral("-c"), QStringLiteral("2"),
+                                     QStringLiteral("-r"), QStringLiteral("48000")}, true},
+        {"32-bit floating point", {QStringLiteral("-e"), QStringLiteral("floating-point"), QStringLiteral("-b"),
+                                   QStringLiteral("32")}, true},
+        {"8-bit mu-law", {QStringLiteral("-e"), QStringLiteral("u-law"), QStringLiteral("-b"), QStringLiteral("8"),
+                          QStringLiteral("-r"), QStringLiteral("8000")}, false},
+        {"24-bit in six channels", {QStringLiteral("-b"), QStringLiteral("24"), QStringLiteral("-c"), QStringLiteral("6")},
+         false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QByteArray wav = SoxWav(c.format);
+        ASSERT_FALSE(wav.isEmpty()) << "sox wrote nothing";
+        GameSetup setup{{oneWordList(QStringLiteral("Haus"), QStringLiteral("Darin wohnt man"))}};
+        setup.files = {{QStringLiteral("Falsch.wav"), wav}};
+        ASSERT_TRUE(launch(setup));
+        SinkRecorder recorder;
+        ASSERT_TRUE(recorder.start());
+        const qsizetype before = recorder.size();
+        ASSERT_TRUE(newGame());
+        ASSERT_TRUE(game().type(QStringLiteral("x")));
+        ASSERT_TRUE(game().expect(status(2, QStringLiteral("\"X\" war falsch"))));
+        if (c.heard) {
+            EXPECT_TRUE(game().expect(cue(QStringLiteral("Falsch.wav"))));
+            EXPECT_TRUE(recorder.waitForSound(before, SoundThreshold));
+        } else {
+            ASSERT_TRUE(game().expect(box(unplayable)));
+            ASSERT_TRUE(game().waitForBox());
+            ASSERT_TRUE(game().key(QStringLiteral("Return")));
+            ASSERT_TRUE(game().waitForMainWindow());
+            ASSERT_TRUE(game().type(QStringLiteral("y"))); // told once
+            ASSERT_TRUE(game().expect(status(2, QStringLiteral("\"Y\" war falsch"))));
+        }
+        ASSERT_TRUE(game().close());
+        const QStringList boxes = linesStartingWith(game().trace(), QStringLiteral("box\t"));
+        EXPECT_EQ(boxes.count(box(unplayable)), c.heard ? 0 : 1);
+    }
 }
 
 // Without the cue files the game plays on in silence: no cue starts and no box complains.
