@@ -192,11 +192,15 @@ void TSchriftDialog::StileEindeutschen()
         return;
     listen.at(1)->setModel(new TStilModell(listen.at(1)));
     QLineEdit *stilZeile = zeilen.at(1);
-    connect(stilZeile, &QLineEdit::textChanged, this, [stilZeile](const QString &AText) {
-        const QString deutsch = DeutscherStil(AText);
-        if (deutsch != AText)
+    const auto eindeutschen = [stilZeile] {
+        const QString deutsch = DeutscherStil(stilZeile->text());
+        if (deutsch != stilZeile->text())
             stilZeile->setText(deutsch);
-    });
+    };
+    connect(stilZeile, &QLineEdit::textChanged, this, eindeutschen);
+    // Qt's dialog has named a style already, the first of the family it starts on; a preset of
+    // that very style changes nothing in the line.
+    eindeutschen();
 }
 
 // Qt's lists have no names of their own: family, style, size in creation order.

@@ -113,6 +113,25 @@ TEST(TSchriftDialog, StyleFieldNamesAPresetStyleInGerman)
     });
 }
 
+// Preset with the face Qt's dialog starts on (the first style of the first family: with this
+// machine's fonts C059's "Bold Italic"), the style field keeps the text Qt gave it when it was
+// made, and that text is German too.
+TEST(TSchriftDialog, StyleFieldIsGermanForTheFaceTheDialogStartsOn)
+{
+    TSchriftDialog dialog(nullptr);
+    const QFont anfang = dialog.findChild<QFontDialog *>()->currentFont();
+    TSchrift font = arialRot();
+    font.Name = anfang.family();
+    font.Style = (anfang.bold() ? fsBold : 0) | (anfang.italic() ? fsItalic : 0);
+    const QString deutsch = QString::fromUtf8(anfang.bold() ? (anfang.italic() ? "Fett Kursiv" : "Fett")
+                                                            : (anfang.italic() ? "Kursiv" : "Standard"));
+    offen(dialog, font, [&dialog, &font, &deutsch] {
+        const QList<QLineEdit *> zeilen = dialog.findChild<QFontDialog *>()->findChildren<QLineEdit *>();
+        ASSERT_GE(zeilen.size(), 2);
+        EXPECT_EQ(zeilen.at(1)->text().toStdString(), deutsch.toStdString()) << qPrintable(font.Name);
+    });
+}
+
 // The dialog opens on the face list, and Qt's three lists carry German names for screen readers.
 TEST(TSchriftDialog, OpensOnTheNamedFaceList)
 {
