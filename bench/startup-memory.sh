@@ -1,15 +1,20 @@
 #!/usr/bin/env bash
 # startup-memory.sh [BUILD_DIR]: the start-up time and peak memory of the game and of its list
-# editor (lexomat-listen, with an empty list), each beside the floor of an empty Qt Widgets window
-# (bench_floor_window), as medians of RUNS starts (default 10) and as ratios to the floor.
-# BUILD_DIR defaults to build/default; its bin/ folder may be given instead.
+# editor (lexomat-listen, with an empty list) beside the floor of an empty Qt Widgets window
+# (bench_floor_window), as medians of RUNS starts of each (default 10) and as ratios to the floor,
+# the game's beside its goal. A second floor, the game's first window built from the same widgets
+# without the game (bench_floor_widgets), is measured with them: it shows what of the game's
+# difference is the widgets' and their text's, and what is the game's own. BUILD_DIR defaults to
+# build/default; its bin/ folder may be given instead.
 #
-# Start-up is the time from launch to the first painted main window, which all three programs announce
-# with a line "window<TAB>shown" in the file LEXOMAT_TRACE names. Peak memory is VmHWM about 0.5 s
-# after that. bench_startup_probe does the timing of one start; see startup_probe.cpp for why it is
-# not a bash loop. Each start gets a fresh trace file and an empty XDG_CONFIG_HOME, so neither the
-# user's settings nor an earlier run's are read. With no DISPLAY, an own Xvfb (on a display number it
-# picks itself) and openbox are started and stopped again by process id.
+# Start-up is the time from launch to the program's window being viewable (mapped and framed), and
+# to its first paint, which each program announces with a line "window<TAB>shown" in the file
+# LEXOMAT_TRACE names. Peak memory is VmHWM about 0.5 s after the paint. The CPU time to the paint
+# (all threads) is given too: on a machine that others share it moves less than the times.
+# bench_startup_probe does one start; see startup_probe.cpp for why it is not a bash loop. Each
+# start gets a fresh trace file and an empty XDG_CONFIG_HOME, so neither the user's settings nor an
+# earlier run's are read. With no DISPLAY, an own Xvfb (on a display number it picks itself) and
+# openbox are started and stopped again by process id.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -21,10 +26,11 @@ build=$(cd "$build" && pwd)
 game=$build/bin/lexomat
 editor=$build/bin/lexomat-listen
 floor=$build/bench/bench_floor_window
+widgets=$build/bench/bench_floor_widgets
 probe=$build/bench/bench_startup_probe
 runs=${RUNS:-10}
 
-for exe in "$game" "$editor" "$floor" "$probe"; do
+for exe in "$game" "$editor" "$floor" "$widgets" "$probe"; do
   [ -x "$exe" ] || { echo "startup-memory.sh: $exe is missing; build first" >&2; exit 2; }
 done
 case $runs in
@@ -103,10 +109,11 @@ if [ -z "${DISPLAY:-}" ]; then
 else
   echo "display: $DISPLAY"
 fi
-# The programs on the X display, whatever the caller's environment prefers.
+# Every program on the X display, whatever the caller's environment prefers.
 export QT_QPA_PLATFORM=xcb
 
-# One start of PROGRAM; appends "ms kB" to the file named NAME in the work folder.
+# One start of PROGRAM; appends "paint_ms viewable_ms peak_kB cpu_ms" to the file NAME in the work
+# folder.
 measure() {
   local name=$1 program=$2 config out
   config=$(mktemp -d "$work/config.XXXXXX")
@@ -115,20 +122,20 @@ measure() {
     exit 1
   fi
   rm -rf "$config"
-  awk -F'\t' '$1 == "startup_ms" { print $2, $4 }' <<<"$out" >>"$work/$name"
+  awk -F'\t' '$1 == "startup_ms" { print $2, $6, $4, $8 }' <<<"$out" >>"$work/$name"
 }
 
-# One start of each that is not counted, so all find the libraries in the page cache. Then the
-# counted starts turn which program goes first, so none always follows another.
-measure warmup "$game"
-measure warmup "$editor"
-measure warmup "$floor"
-for i in $(seq "$runs"); do
-  case $((i % 3)) in
-    1) measure game "$game"; measure editor "$editor"; measure floor "$floor" ;;
-    2) measure editor "$editor"; measure floor "$floor"; measure game "$game" ;;
-    0) measure floor "$floor"; measure game "$game"; measure editor "$editor" ;;
-  esac
+# One start of each that is not counted, so that all find the libraries in the page cache. Then
+# each round starts all of them, in an order that turns round by round, so that none always follows
+# the same one.
+names=(game editor floor widgets)
+programs=("$game" "$editor" "$floor" "$widgets")
+for i in "${!programs[@]}"; do measure warmup "${programs[$i]}"; done
+for round in $(seq "$runs"); do
+  for k in "${!programs[@]}"; do
+    i=$(((k + round) % ${#programs[@]}))
+    measure "${names[$i]}" "${programs[$i]}"
+  done
 done
 
 # Median of column COLUMN in file NAME.
@@ -141,17 +148,28 @@ range() {
     printf "%.1f..%.1f", lo / scale, hi / scale }'
 }
 
-game_ms=$(median game 1) floor_ms=$(median floor 1) editor_ms=$(median editor 1)
-game_kb=$(median game 2) floor_kb=$(median floor 2) editor_kb=$(median editor 2)
 echo "starts: $runs of each (plus one uncounted), medians below"
-echo "  game   $game: start-up $(range game 1 1) ms, peak $(range game 2 1024) MB"
-echo "  editor $editor: start-up $(range editor 1 1) ms, peak $(range editor 2 1024) MB"
-echo "  floor  $floor: start-up $(range floor 1 1) ms, peak $(range floor 2 1024) MB"
+for i in "${!programs[@]}"; do
+  n=${names[$i]}
+  printf '  %-7s %s: viewable %s ms, painted %s ms, peak %s MB, CPU %s ms\n' "$n" "${programs[$i]}" \
+    "$(range "$n" 2 1)" "$(range "$n" 1 1)" "$(range "$n" 3 1024)" "$(range "$n" 4 1)"
+done
+# One line per measure: the game beside the floor with the goal, then where the second floor stands.
 # 1 MB here is 1024 kB, as /proc counts VmHWM in kB.
-awk -v g="$game_ms" -v f="$floor_ms" 'BEGIN { printf "start-up: game %.1f ms, floor %.1f ms, ratio %.2f\n", g, f, g / f }'
-awk -v g="$game_kb" -v f="$floor_kb" \
-  'BEGIN { printf "peak memory: game %.1f MB, floor %.1f MB, ratio %.2f\n", g / 1024, f / 1024, g / f }'
+report() {
+  local label=$1 column=$2 unit=$3 scale=$4 goal=$5 g f w
+  g=$(median game "$column") f=$(median floor "$column") w=$(median widgets "$column")
+  awk -v l="$label" -v u="$unit" -v s="$scale" -v goal="$goal" -v g="$g" -v f="$f" -v w="$w" 'BEGIN {
+    printf "%s: game %.1f %s, floor %.1f %s, ratio %.2f (goal %s); the same widgets without the game %.1f %s: %.2f of the floor, the game %.2f of it\n",
+      l, g / s, u, f / s, u, g / f, goal, w / s, u, w / f, g / w }'
+}
+report "start-up to a viewable window" 2 ms 1 "<= 1.30"
+report "start-up to the first paint" 1 ms 1 "<= 1.30"
+report "peak memory after start" 3 MB 1024 "<= 1.30"
+report "CPU time to the first paint" 4 ms 1 "none, for comparison"
+editor_ms=$(median editor 1) editor_kb=$(median editor 3) game_ms=$(median game 1) floor_ms=$(median floor 1)
+floor_kb=$(median floor 3)
 awk -v e="$editor_ms" -v g="$game_ms" -v f="$floor_ms" \
-  'BEGIN { printf "start-up: editor %.1f ms, ratio to the floor %.2f, to the game %.2f\n", e, e / f, e / g }'
+  'BEGIN { printf "start-up of the list editor to the first paint: editor %.1f ms, ratio to the floor %.2f, to the game %.2f\n", e, e / f, e / g }'
 awk -v e="$editor_kb" -v f="$floor_kb" \
-  'BEGIN { printf "peak memory: editor %.1f MB, ratio to the floor %.2f\n", e / 1024, e / f }'
+  'BEGIN { printf "peak memory of the list editor: %.1f MB, ratio to the floor %.2f\n", e / 1024, e / f }'
