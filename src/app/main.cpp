@@ -12,6 +12,7 @@
 #include "ZeilenZugang.h"
 #include "Trace.h"
 #include "display.h"
+#include "fonts.h"
 #include "instance.h"
 #include "store.h"
 #include "windows.h"
@@ -96,6 +97,8 @@ int main(int argc, char *argv[])
     if (guard->state() == platform::InstanceGuard::State::Unguarded)
         std::fprintf(stderr, "%s\n", ResConst::SOhneSperre);
 
+    // Read while the program connects to the display; the first window's text needs it.
+    platform::FontConfigurationLoader schriften;
     if (const std::optional<QString> grund = OhneAnzeige()) {
         const QString meldung = QString::asprintf(ResConst::SKeineAnzeige, qUtf8Printable(*grund), argv[0]);
         std::fprintf(stderr, "%s\n", qUtf8Printable(meldung));
@@ -117,6 +120,7 @@ int main(int argc, char *argv[])
 
     const QString programmOrdner = QCoreApplication::applicationDirPath();
     const platform::UserStore store = platform::UserStore::forCurrentUser();
+    schriften.wait();
     TForm1 form1(programmOrdner, store, boxen, trace.get());
     TDdForm ddForm(QDir(programmOrdner).filePath(QStringLiteral("Daten")), SpielerDatenOrdner(), boxen, &form1);
     ddForm.SetTrace(trace.get());
