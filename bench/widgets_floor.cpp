@@ -111,7 +111,8 @@ protected:
         const QByteArray path = qgetenv("LEXOMAT_TRACE");
         if (path.isEmpty())
             return;
-        if (std::FILE *trace = std::fopen(path.constData(), "a")) {
+        // Binary, so that a Windows build writes the same line ending as the game.
+        if (std::FILE *trace = std::fopen(path.constData(), "ab")) {
             std::fputs("window\tshown\n", trace);
             std::fflush(trace);
             std::fclose(trace);
