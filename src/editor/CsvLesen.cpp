@@ -28,15 +28,22 @@ bool zeilenEnde(QChar c)
     return c == u'\n' || c == u'\r';
 }
 
-// The rows of `text` split at `trenner`, or the error that names the first row that cannot be read.
-CsvErgebnis zerlegen(QStringView text, QChar trenner)
+bool leer(const QStringList &zeile)
+{
+    return std::all_of(zeile.begin(), zeile.end(), [](const QString &feld) { return feld.trimmed().isEmpty(); });
+}
+
+// The rows of `text` split at `trenner`, or the error that names the first row that cannot be read;
+// with a limit, only up to that many rows that hold any text.
+CsvErgebnis zerlegen(QStringView text, QChar trenner, qsizetype hoechstensVolle = -1)
 {
     CsvErgebnis ergebnis;
     ergebnis.tabelle.trenner = trenner;
     QList<QStringList> &zeilen = ergebnis.tabelle.zeilen;
     const qsizetype n = text.size();
     qsizetype i = 0;
-    while (i < n) {
+    qsizetype volle = 0;
+    while (i < n && volle != hoechstensVolle) {
         const int nummer = int(zeilen.size()) + 1;
         QStringList zeile;
         // One field per round; the row ends at a line break or at the end of the text.
@@ -85,66 +92,31 @@ CsvErgebnis zerlegen(QStringView text, QChar trenner)
             ++i;
         if (i < n && text[i] == u'\n')
             ++i;
+        if (!leer(zeile))
+            ++volle;
         zeilen.append(zeile);
     }
     return ergebnis;
 }
 
-bool leer(const QStringList &zeile)
+// How well a separator splits the first rows that hold text, read by the same rules as the whole
+// file (up to a row that cannot be read): into the same number of fields each, and how many rows.
+std::pair<bool, qsizetype> eignung(QStringView text, QChar trenner)
 {
-    return std::all_of(zeile.begin(), zeile.end(), [](const QString &feld) { return feld.trimmed().isEmpty(); });
-}
-
-// How often each separator stands outside quotes in each of the first rows that hold any.
-struct Zaehlung {
-    QList<int> semikolons;
-    QList<int> kommas;
-};
-
-Zaehlung trennerZaehlen(QStringView text)
-{
-    Zaehlung z;
-    bool inAnfuehrung = false;
-    int semikolons = 0;
-    int kommas = 0;
-    bool inhalt = false;
-    for (qsizetype i = 0; i <= text.size() && z.semikolons.size() < StichprobenZeilen; ++i) {
-        const QChar c = i < text.size() ? text[i] : QChar(u'\n');
-        if (c == u'"')
-            inAnfuehrung = !inAnfuehrung;
-        else if (!inAnfuehrung && c == u';')
-            ++semikolons;
-        else if (!inAnfuehrung && c == u',')
-            ++kommas;
-        else if (!inAnfuehrung && zeilenEnde(c)) {
-            if (inhalt) {
-                z.semikolons.append(semikolons);
-                z.kommas.append(kommas);
-            }
-            semikolons = kommas = 0;
-            inhalt = false;
-            continue;
-        }
-        inhalt = inhalt || !c.isSpace();
+    QList<qsizetype> felder;
+    for (const QStringList &zeile : zerlegen(text, trenner, StichprobenZeilen).tabelle.zeilen) {
+        if (!leer(zeile))
+            felder.append(zeile.size());
     }
-    return z;
-}
-
-// How well a separator splits the rows: in all of them the same number of times, and in how many.
-std::pair<bool, qsizetype> eignung(const QList<int> &anzahlen)
-{
-    const qsizetype geteilt = std::count_if(anzahlen.begin(), anzahlen.end(), [](int n) { return n > 0; });
-    const bool gleichmaessig =
-        !anzahlen.isEmpty() && anzahlen.first() > 0 && std::all_of(anzahlen.begin(), anzahlen.end(), [&](int n) {
-            return n == anzahlen.first();
-        });
+    const qsizetype geteilt = std::count_if(felder.begin(), felder.end(), [](qsizetype n) { return n > 1; });
+    const bool gleichmaessig = !felder.isEmpty() && felder.first() > 1 &&
+                               std::all_of(felder.begin(), felder.end(), [&](qsizetype n) { return n == felder.first(); });
     return {gleichmaessig, geteilt};
 }
 
 QChar trennerFinden(QStringView text)
 {
-    const Zaehlung z = trennerZaehlen(text);
-    return eignung(z.kommas) > eignung(z.semikolons) ? u',' : u';';
+    return eignung(text, u',') > eignung(text, u';') ? u',' : u';';
 }
 
 } // namespace

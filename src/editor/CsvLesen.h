@@ -26,10 +26,11 @@ struct CsvErgebnis {
 };
 
 // Text that is valid UTF-8 (with or without its byte order mark) is read as UTF-8, anything else as
-// Windows-1252. The separator is the one of the two that splits the first rows into the same
-// number of fields each; where both or neither do, the one found in more rows, a semicolon (as
-// German spreadsheets write) on a tie. A row that ends inside a quoted field, or has text after
-// a field's closing quote, is refused by its number.
+// Windows-1252. The separator is the one of the two that splits the first rows holding text into
+// the same number of fields each, read by the rules below; where both or neither do, the one that
+// splits more of them, a semicolon (as German spreadsheets write) on a tie. A quote opens a quoted
+// field only at the field's start. A row that ends inside a quoted field, or has text after a
+// field's closing quote, is refused by its number.
 CsvErgebnis csvLesen(QByteArrayView bytes);
 
 // The name of an encoding as the preview shows it: "UTF-8", "Windows-1252".

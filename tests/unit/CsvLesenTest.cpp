@@ -87,6 +87,10 @@ INSTANTIATE_TEST_SUITE_P(
         Fall{"semikolon-neben-kommas.csv", Utf8, u';', false,
              {{u"Hund"_s, u"Bellt, wedelt, springt"_s}, {u"Katze"_s, u"Miaut"_s}, {u"Maus"_s, u"Piepst, huscht"_s}}},
         Fall{"komma-neben-semikolon.csv", Utf8, u',', false, {{u"Apfel"_s, u"rot; süß"_s}, {u"Birne"_s, u"grün"_s}}},
+        // A quote inside a field that does not begin with one is a character of the field, when the
+        // separator is found too.
+        Fall{"anfuehrungszeichen-im-feld.csv", Utf8, u',', false,
+             {{u"Bildschirm"_s, u"24\" breit; flach"_s}, {u"Maus"_s, u"klickt"_s}, {u"Tastatur"_s, u"tippt"_s}}},
         Fall{"nur-woerter.csv", Utf8, u';', false, {{u"Hund"_s, {}}, {u"Katze"_s, {}}}},
         Fall{"offenes-anfuehrungszeichen.csv", Utf8, u';', false, {},
              "Zeile 2: ein Feld beginnt mit einem Anführungszeichen, das nie geschlossen wird"},
