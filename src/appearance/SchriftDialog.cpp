@@ -158,6 +158,14 @@ void TSchriftDialog::InArbeitsflaecheEinpassen()
     }
 }
 
+// Placed as the game's other dialogs, its frame within the work area: Qt's own placement puts a
+// dialog as wide as the work area one pixel beyond its left edge.
+void TSchriftDialog::showEvent(QShowEvent *AEvent)
+{
+    QDialog::showEvent(AEvent);
+    FPlatz.Platzieren(this);
+}
+
 // Qt's dialog would take Enter and Escape for itself (and hide itself on Escape): they belong
 // to this dialog's OK and Abbrechen.
 bool TSchriftDialog::eventFilter(QObject *AObject, QEvent *AEvent)

@@ -2,6 +2,7 @@
 // choice beside it, which Qt's dialog lacks: the window-text colour and the classic sixteen.
 #pragma once
 
+#include "Platzierung.h"
 #include "Schrift.h"
 
 #include <QDialog>
@@ -22,6 +23,7 @@ public:
 
 protected:
     bool eventFilter(QObject *AObject, QEvent *AEvent) override;
+    void showEvent(QShowEvent *AEvent) override;
 
 private:
     void StileEindeutschen();
@@ -35,4 +37,5 @@ private:
     QComboBox *FFarbe;
     QLineEdit *FBeispiel = nullptr;
     QListView *FSchriftListe = nullptr; // the face list, focused first
+    TDialogPlatz FPlatz;
 };

@@ -94,8 +94,8 @@ TEST_F(FensterTest, MainWindowOuterSizeIsTheWorkAreaWidthAndEightyPercentOfItsHe
     EXPECT_EQ(aussenSobald(aktivesFenster(), erwartet), erwartet);
 }
 
-// In a font of 48 points the background dialog and the chooser stay within the work area, so that
-// their buttons can be reached, and the main window's buttons stay above its status bar. The
+// In a font of 48 points the background dialog, the font dialog and the chooser stay within the
+// work area, so that their buttons can be reached, and the main window's buttons stay above its status bar. The
 // screenshots are kept beside the test's others.
 TEST_F(FensterTest, DialogsInABigFontStayWithinTheWorkArea)
 {
@@ -106,22 +106,36 @@ TEST_F(FensterTest, DialogsInABigFontStayWithinTheWorkArea)
     ASSERT_TRUE(antwortGroesseVerkleinert(48));
     const QRect flaeche = arbeitsflaeche();
     ASSERT_FALSE(flaeche.isEmpty());
-    game().screenshot(QStringLiteral("FensterTest.48pt.main"));
+    // Named by the screen, as the test runs on several.
+    const auto bild = [&flaeche](const char *AWas) {
+        return QStringLiteral("FensterTest.48pt.%1x%2.%3").arg(flaeche.width()).arg(flaeche.height()).arg(QLatin1String(AWas));
+    };
+    game().screenshot(bild("main"));
 
     ASSERT_TRUE(game().key(QStringLiteral("alt+a")));
     ASSERT_TRUE(game().key(QStringLiteral("h")));
     ASSERT_TRUE(game().waitForDialog(QStringLiteral("Schrifthintergrund wählen")));
     const std::optional<QRect> hintergrund = aussen(aktivesFenster());
-    game().screenshot(QStringLiteral("FensterTest.48pt.background"));
+    game().screenshot(bild("background"));
     ASSERT_TRUE(hintergrund);
     EXPECT_TRUE(flaeche.contains(*hintergrund)) << "background dialog at " << testing::PrintToString(*hintergrund);
+    ASSERT_TRUE(game().key(QStringLiteral("Escape")));
+    ASSERT_TRUE(game().waitForMainWindow());
+
+    ASSERT_TRUE(game().key(QStringLiteral("alt+a")));
+    ASSERT_TRUE(game().key(QStringLiteral("s")));
+    ASSERT_TRUE(game().waitForDialog(QStringLiteral("Schriftart")));
+    const std::optional<QRect> schriftart = aussen(aktivesFenster());
+    game().screenshot(bild("font"));
+    ASSERT_TRUE(schriftart);
+    EXPECT_TRUE(flaeche.contains(*schriftart)) << "font dialog at " << testing::PrintToString(*schriftart);
     ASSERT_TRUE(game().key(QStringLiteral("Escape")));
     ASSERT_TRUE(game().waitForMainWindow());
 
     ASSERT_TRUE(game().key(QStringLiteral("ctrl+n")));
     ASSERT_TRUE(game().waitForChooser());
     const std::optional<QRect> chooser = aussen(aktivesFenster());
-    game().screenshot(QStringLiteral("FensterTest.48pt.chooser"));
+    game().screenshot(bild("chooser"));
     ASSERT_TRUE(chooser);
     EXPECT_TRUE(flaeche.contains(*chooser)) << "chooser at " << testing::PrintToString(*chooser);
     ASSERT_TRUE(game().key(QStringLiteral("Escape")));
