@@ -1,7 +1,6 @@
 // Lexomat's main sequence: locale adjustment, single-instance guard, application object, main
-// window, chooser, hand-off watcher, message loop, shutdown.
+// window, hand-off watcher, message loop, shutdown.
 #include "Anwendung.h"
-#include "DatDatF.h"
 #include "DatenListe.h"
 #include "FormatSettings.h"
 #include "Haupt.h"
@@ -17,7 +16,6 @@
 #include "store.h"
 #include "windows.h"
 
-#include <QDir>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTimer>
@@ -121,10 +119,7 @@ int main(int argc, char *argv[])
     const QString programmOrdner = QCoreApplication::applicationDirPath();
     const platform::UserStore store = platform::UserStore::forCurrentUser();
     schriften.wait();
-    TForm1 form1(programmOrdner, store, boxen, trace.get());
-    TDdForm ddForm(QDir(programmOrdner).filePath(QStringLiteral("Daten")), SpielerDatenOrdner(), boxen, &form1);
-    ddForm.SetTrace(trace.get());
-    form1.SetDdForm(&ddForm);
+    TForm1 form1(programmOrdner, SpielerDatenOrdner(), store, boxen, trace.get());
     // From here until right after the loop; ended before the windows, also when the loop throws.
     TWatchRegistrySettings watcher({&form1, [&form1] { form1.WMProgramSetFocus(); },
                                     [&form1] { form1.WMProgramClose(); }, {}},

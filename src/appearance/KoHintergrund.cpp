@@ -84,6 +84,14 @@ void THintergrundForm::SchriftartZuweisen(const TSchrift &AFont, TColor AColor)
     }
 }
 
+std::optional<int> THintergrundForm::Ausfuehren(const TSchrift &AFont)
+{
+    SchriftartZuweisen(AFont, HintergrundFarbe());
+    if (exec() != QDialog::Accepted)
+        return std::nullopt;
+    return HintergrundNr();
+}
+
 void THintergrundForm::showEvent(QShowEvent *AEvent)
 {
     QDialog::showEvent(AEvent);

@@ -9,6 +9,8 @@
 
 #include <QDialog>
 
+#include <optional>
+
 class QListWidget;
 class QPushButton;
 
@@ -22,6 +24,9 @@ public:
     TColor HintergrundFarbe() const;
 
     void SchriftartZuweisen(const TSchrift &AFont, TColor AColor);
+    // Shows the dialog in AFont on the colour selected; the number chosen on OK, else nullopt (the
+    // selection then stays what it was).
+    std::optional<int> Ausfuehren(const TSchrift &AFont);
 
 protected:
     void showEvent(QShowEvent *AEvent) override;

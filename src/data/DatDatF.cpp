@@ -1,4 +1,4 @@
-// The data file chooser: shown first with its previous list, listing the folder 25 ms later.
+// The data file chooser: on the screen at once, listing the folders 25 ms later.
 #include "DatDatF.h"
 
 #include "DatenListe.h"
@@ -15,9 +15,10 @@
 #include <QPushButton>
 #include <QTimer>
 
-TDdForm::TDdForm(QString ADatenOrdner, QString ASpielerOrdner, MessageBoxes &ABoxen, QWidget *AParent)
+TDdForm::TDdForm(QString ADatenOrdner, QString ASpielerOrdner, MessageBoxes &ABoxen, Trace *ATrace,
+                 TDialogPlatz &APlatz, QWidget *AParent)
     : QDialog(AParent), FDatenOrdner(std::move(ADatenOrdner)), FSpielerOrdner(std::move(ASpielerOrdner)),
-      FBoxen(ABoxen),
+      FBoxen(ABoxen), FTrace(ATrace), FPlatz(APlatz),
       ListBox1(new QListWidget(this)), Button1(new QPushButton(QString::fromUtf8(ResConst::SBtnOk), this)),
       Button2(new QPushButton(QString::fromUtf8(ResConst::SBtnAbbrechen), this)), Timer1(new QTimer(this))
 {
@@ -39,6 +40,14 @@ TDdForm::TDdForm(QString ADatenOrdner, QString ASpielerOrdner, MessageBoxes &ABo
     connect(Button1, &QPushButton::clicked, this, &TDdForm::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
     connect(ListBox1, &QListWidget::itemDoubleClicked, this, &TDdForm::Button1Click);
+}
+
+std::optional<QString> TDdForm::Ausfuehren(const TSchrift &AFont, TColor AColor)
+{
+    SchriftartZuweisen(AFont, AColor);
+    if (exec() != QDialog::Accepted)
+        return std::nullopt;
+    return FileName;
 }
 
 void TDdForm::SchriftartZuweisen(const TSchrift &AFont, TColor AColor)

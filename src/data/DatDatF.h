@@ -7,6 +7,8 @@
 #include <QDialog>
 #include <QStringList>
 
+#include <optional>
+
 class MessageBoxes;
 class QListWidget;
 class QPushButton;
@@ -15,14 +17,15 @@ class Trace;
 
 class TDdForm : public QDialog {
 public:
-    // ADatenOrdner: the Daten folder beside the program; ASpielerOrdner: the player's own lists.
-    TDdForm(QString ADatenOrdner, QString ASpielerOrdner, MessageBoxes &ABoxen, QWidget *AParent = nullptr);
+    // ADatenOrdner: the Daten folder beside the program; ASpielerOrdner: the player's own lists;
+    // ATrace tells when the list is filled and when the dialog closes. APlatz: where the chooser
+    // stood before, kept by its owner, as a chooser lives for one choice.
+    TDdForm(QString ADatenOrdner, QString ASpielerOrdner, MessageBoxes &ABoxen, Trace *ATrace, TDialogPlatz &APlatz,
+            QWidget *AParent = nullptr);
 
-    // The full path of the chosen data file; set only by OK.
-    QString FileName;
-
-    // The trace tells when the list is filled and when the dialog closes.
-    void SetTrace(Trace *ATrace) { FTrace = ATrace; }
+    // Shows the dialog in AFont on AColor and lists the folders; the full path of the chosen data
+    // file on OK, else nullopt.
+    std::optional<QString> Ausfuehren(const TSchrift &AFont, TColor AColor);
 
     void SchriftartZuweisen(const TSchrift &AFont, TColor AColor);
     void DatenTitelEinlesen();
@@ -40,11 +43,12 @@ private:
     QString FDatenOrdner;
     QString FSpielerOrdner;
     MessageBoxes &FBoxen;
-    Trace *FTrace = nullptr;
+    Trace *FTrace;
+    TDialogPlatz &FPlatz;
     QStringList Dateiliste;
+    QString FileName; // the chosen file's full path; set only by OK
     QListWidget *ListBox1;
     QPushButton *Button1;
     QPushButton *Button2;
     QTimer *Timer1;
-    TDialogPlatz FPlatz;
 };

@@ -23,6 +23,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -40,9 +41,11 @@ const QKeySequence kNeuTaste(Qt::CTRL | Qt::Key_N);
 
 } // namespace
 
-TForm1::TForm1(const QString &AProgrammOrdner, const platform::UserStore &AStore, MessageBoxes &ABoxen,
-               Trace *ATrace)
-    : FStore(AStore), FBoxen(ABoxen), FTrace(ATrace), FCues(AProgrammOrdner),
+TForm1::TForm1(const QString &AProgrammOrdner, const QString &ASpielerOrdner, const platform::UserStore &AStore,
+               MessageBoxes &ABoxen, Trace *ATrace)
+    : FStore(AStore), FBoxen(ABoxen), FTrace(ATrace),
+      FDatenOrdner(QDir(AProgrammOrdner).filePath(QStringLiteral("Daten"))), FSpielerOrdner(ASpielerOrdner),
+      FCues(AProgrammOrdner),
       FMenuStil(std::make_unique<TMenuLeistenStil>()),
       FRegeln(*this, [](int n) { return int(QRandomGenerator::global()->bounded(n)); },
               TastenName(kNeuTaste[0]))
@@ -349,9 +352,8 @@ void TForm1::ActiveControlWiederherstellen()
 
 void TForm1::MenuAnsHintergrundClick()
 {
-    HintergrundForm->SchriftartZuweisen(AktSchriftart, HintergrundFarben.at(HintergrundNr()));
-    if (HintergrundForm->exec() == QDialog::Accepted) {
-        SetHintergrundNr(HintergrundForm->HintergrundNr());
+    if (const std::optional<int> gewaehlt = HintergrundForm->Ausfuehren(AktSchriftart)) {
+        SetHintergrundNr(*gewaehlt);
         RegistryLadenSpeichern(false);
     }
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "CuePlayer.h"
+#include "Platzierung.h"
 #include "Schrift.h"
 #include "SpielEffekte.h"
 #include "SpielRegeln.h"
@@ -18,7 +19,6 @@ class QAction;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
-class TDdForm;
 class TMenuLeistenStil;
 class TAnsager;
 class THauptAnordner;
@@ -29,13 +29,12 @@ class Trace;
 
 class TForm1 : public QMainWindow, private TSpielEffekte {
 public:
-    // AProgrammOrdner: the folder of the executable, where the cues lie; AStore: the per-user
-    // store that keeps the player's font and background.
-    TForm1(const QString &AProgrammOrdner, const platform::UserStore &AStore, MessageBoxes &ABoxen, Trace *ATrace);
+    // AProgrammOrdner: the folder of the executable, where the cues and the Daten folder lie;
+    // ASpielerOrdner: the player's own word lists (none when empty); AStore: the per-user store
+    // that keeps the player's font and background.
+    TForm1(const QString &AProgrammOrdner, const QString &ASpielerOrdner, const platform::UserStore &AStore,
+           MessageBoxes &ABoxen, Trace *ATrace);
     ~TForm1() override;
-
-    // The chooser that "Neu..." shows; created after the main window.
-    void SetDdForm(TDdForm *ADdForm) { FDdForm = ADdForm; }
 
     bool IsClosing = false;
 
@@ -98,7 +97,9 @@ private:
     const platform::UserStore &FStore;
     MessageBoxes &FBoxen;
     Trace *FTrace;
-    TDdForm *FDdForm = nullptr;
+    QString FDatenOrdner;    // the Daten folder beside the program
+    QString FSpielerOrdner;  // the player's own word lists
+    TDialogPlatz FDdPlatz;   // where the chooser stood before
     CuePlayer FCues;
     std::unique_ptr<TMenuLeistenStil> FMenuStil; // the menu bar's
     std::unique_ptr<TAnsager> FAnsager;          // tells screen readers what the game did

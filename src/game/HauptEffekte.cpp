@@ -142,16 +142,12 @@ void TForm1::TitelMitte(const QString &ATitel)
 
 std::optional<QString> TForm1::DateiWaehlen()
 {
-    if (!FDdForm)
-        return std::nullopt;
-    FDdForm->SchriftartZuweisen(AktSchriftart, AktHintergrundFarbe);
-    const int ergebnis = FDdForm->exec();
+    TDdForm chooser(FDatenOrdner, FSpielerOrdner, FBoxen, FTrace, FDdPlatz, this);
+    const std::optional<QString> datei = chooser.Ausfuehren(AktSchriftart, AktHintergrundFarbe);
     // When the chooser closes right after a box of its own, the window manager may leave the
     // focus with neither: the game's window takes it back.
     activateWindow();
-    if (ergebnis != QDialog::Accepted)
-        return std::nullopt;
-    return FDdForm->FileName;
+    return datei;
 }
 
 bool TForm1::FensterSichtbar() const

@@ -40,7 +40,8 @@ TEST(FensterRahmen, DialogsHaveOnlyACloseButton)
 {
     MessageBoxes boxen(nullptr);
     THintergrundForm hintergrund(nullptr, 10);
-    TDdForm chooser(QStringLiteral("/nonexistent"), QString(), boxen);
+    TDialogPlatz platz;
+    TDdForm chooser(QStringLiteral("/nonexistent"), QString(), boxen, nullptr, platz);
     TSchriftDialog schrift(nullptr);
     nurSchliessfeld(hintergrund, "background dialog");
     nurSchliessfeld(chooser, "chooser");

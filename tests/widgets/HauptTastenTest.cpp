@@ -48,9 +48,7 @@ protected:
         daten.Save();
         ASSERT_FALSE(daten.IsError());
 
-        form = std::make_unique<TForm1>(programm.path(), store, boxen, nullptr);
-        chooser = std::make_unique<TDdForm>(QDir(programm.path()).filePath(u"Daten"_s), QString(), boxen, form.get());
-        form->SetDdForm(chooser.get());
+        form = std::make_unique<TForm1>(programm.path(), QString(), store, boxen, nullptr);
         form->show();
         QApplication::setActiveWindow(form.get());
         ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
@@ -67,11 +65,12 @@ protected:
     {
         QTimer waehlen;
         waehlen.setInterval(10);
-        QObject::connect(&waehlen, &QTimer::timeout, [this] {
-            auto *liste = chooser->findChild<QListWidget *>();
-            if (QApplication::activeModalWidget() == chooser.get() && liste->count() > 0) {
+        QObject::connect(&waehlen, &QTimer::timeout, [] {
+            auto *chooser = dynamic_cast<TDdForm *>(QApplication::activeModalWidget());
+            auto *liste = chooser ? chooser->findChild<QListWidget *>() : nullptr;
+            if (liste && liste->count() > 0) {
                 liste->setCurrentRow(0);
-                QTest::keyClick(chooser.get(), Qt::Key_Return);
+                QTest::keyClick(chooser, Qt::Key_Return);
             }
         });
         waehlen.start();
@@ -104,7 +103,6 @@ protected:
     platform::UserStore store{config.path().toStdU16String()};
     MessageBoxes boxen{nullptr};
     std::unique_ptr<TForm1> form;
-    std::unique_ptr<TDdForm> chooser;
     QLineEdit *edit1 = nullptr;
     QPlainTextEdit *memo1 = nullptr;
 };

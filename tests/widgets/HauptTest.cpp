@@ -42,7 +42,7 @@ protected:
 
     std::unique_ptr<TForm1> fenster()
     {
-        return std::make_unique<TForm1>(programm.path(), store, boxen, nullptr);
+        return std::make_unique<TForm1>(programm.path(), QString(), store, boxen, nullptr);
     }
 
     template <typename T>

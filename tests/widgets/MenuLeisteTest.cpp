@@ -23,7 +23,7 @@ class MenuLeiste : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        form = std::make_unique<TForm1>(programm.path(), store, boxen, nullptr);
+        form = std::make_unique<TForm1>(programm.path(), QString(), store, boxen, nullptr);
         form->show();
         QApplication::setActiveWindow(form.get());
         ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));

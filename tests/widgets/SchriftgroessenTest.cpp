@@ -160,7 +160,7 @@ TEST_P(Schriftgroessen, MainWindowKeepsEveryControlAndNumber)
         key->writeString(u"FontName", u"Arial");
         key->writeInteger(u"FontSize", punkte);
     }
-    TForm1 form(programm.path(), store, boxen, nullptr);
+    TForm1 form(programm.path(), QString(), store, boxen, nullptr);
     form.show();
     QCoreApplication::processEvents(); // the status bar's own layout follows its new height
 
@@ -226,7 +226,8 @@ TEST_P(Schriftgroessen, BackgroundDialogShowsAllColoursOrScrolls)
 TEST_P(Schriftgroessen, ChooserFitsAndKeepsItsButtons)
 {
     const int punkte = GetParam();
-    TDdForm form(programm.filePath(QStringLiteral("Daten")), QString(), boxen);
+    TDialogPlatz platz;
+    TDdForm form(programm.filePath(QStringLiteral("Daten")), QString(), boxen, nullptr, platz);
     form.SchriftartZuweisen(arial(punkte), 0x00FFFFFF);
     form.show();
 
@@ -264,7 +265,7 @@ TEST_P(UnbrauchbareGroesse, BecomesTheLargestThatFits)
         key->writeInteger(u"FontSize", GetParam());
         key->writeInteger(u"HintColor", 14);
     }
-    TForm1 form(programm.path(), store, boxen, nullptr);
+    TForm1 form(programm.path(), QString(), store, boxen, nullptr);
     form.show();
     QCoreApplication::processEvents();
 
@@ -322,20 +323,19 @@ TEST(Titel, AmpersandIsDrawnAsItIsAndFits)
         daten.Save();
         ASSERT_FALSE(daten.IsError());
     }
-    TForm1 form(programm.path(), store, boxen, nullptr);
-    TDdForm chooser(programm.filePath(QStringLiteral("Daten")), QString(), boxen, &form);
-    form.SetDdForm(&chooser);
+    TForm1 form(programm.path(), QString(), store, boxen, nullptr);
     form.show();
 
     // The chooser's OK once it has listed the file; any box with its default button.
     QTimer abfrage;
     abfrage.setInterval(10);
-    QObject::connect(&abfrage, &QTimer::timeout, [&chooser] {
+    QObject::connect(&abfrage, &QTimer::timeout, [] {
         QWidget *modal = QApplication::activeModalWidget();
+        auto *chooser = dynamic_cast<TDdForm *>(modal);
         if (auto *box = qobject_cast<QMessageBox *>(modal)) {
             box->defaultButton()->click();
-        } else if (modal == &chooser && chooser.findChild<QListWidget *>()->count() > 0) {
-            for (QPushButton *button : chooser.findChildren<QPushButton *>()) {
+        } else if (chooser && chooser->findChild<QListWidget *>()->count() > 0) {
+            for (QPushButton *button : chooser->findChildren<QPushButton *>()) {
                 if (button->isDefault())
                     button->click();
             }
@@ -361,7 +361,7 @@ TEST(Schriftdialog, TooBigASizeBecomesTheLargestThatFits)
     QTemporaryDir config;
     platform::UserStore store{config.path().toStdU16String()};
     MessageBoxes boxen{nullptr};
-    TForm1 form(programm.path(), store, boxen, nullptr);
+    TForm1 form(programm.path(), QString(), store, boxen, nullptr);
     form.show();
 
     Meldungen meldungen;
