@@ -27,7 +27,9 @@
 
 namespace {
 
-// The process-wide date format names, adjusted once before anything else runs.
+// The process-wide date format names, adjusted once before anything else runs, as every copy of the
+// program does at its start, a second copy too. Nothing reads them yet: no window, box or trace of
+// the game shows a date. They are here for the first text that names a day or a month.
 FormatSettings &ProgrammFormatSettings()
 {
     static FormatSettings settings = [] {

@@ -132,5 +132,7 @@ private:
     bool FEinstellungenGeladen = false; // at the first showing
     std::optional<int> FGewaehlteGroesse;  // the player's size in points, until told what is shown
 
-    TSpielRegeln FRegeln; // last: its reset at creation shows through the controls above
+    // The game. Its own construction shows nothing: the constructor resets it once every control
+    // above exists, and it is the first field to go.
+    TSpielRegeln FRegeln;
 };

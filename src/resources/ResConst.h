@@ -1,4 +1,6 @@
-// Every German text that the game shows, verbatim, in one place.
+// The German texts of the game's own windows and boxes, verbatim, in one place. Elsewhere: the
+// background colours' names beside their colours (Farbtabelle.h), the list editor's texts
+// (editor/ListenTexte.h) and the word-list tool's help and messages (tools/lexomat-dat/).
 // UTF-8; placeholders are printf-style and filled with QString::asprintf (%s takes UTF-8).
 #pragma once
 

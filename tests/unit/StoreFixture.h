@@ -1,7 +1,8 @@
-// What the store's contract tests need of a backend: a fresh, empty store root of their own and a
-// way to plant values the backend cannot read. Each backend brings its own implementation
-// (StoreFixturePosix.cpp; a Windows one would use a test base key in the registry), so that
-// StoreContractTest.cpp itself speaks only the public interface of store.h.
+// What the tests over the store (its contract, the hand-off key) need of a backend: a fresh, empty
+// store root of their own and a way to plant values the backend cannot read. Each backend brings
+// its own implementation (StoreFixturePosix.cpp: a scratch folder under the temporary folder;
+// StoreFixtureWin32.cpp: a fresh key under HKEY_CURRENT_USER\Software\LexomatTest), so that the
+// tests themselves speak only the public interface of store.h.
 #pragma once
 
 #include "store.h"
