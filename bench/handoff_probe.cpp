@@ -8,7 +8,7 @@
 //  - the CPU the idle running copy uses over IDLE_SECONDS (default 30) while its watcher polls,
 //    in percent of one core.
 // The game runs with a fresh XDG_CONFIG_HOME and is ended by SIGTERM.
-#include "windows.h"
+#include "window_search.h"
 
 #include <xcb/xcb.h>
 #include <xcb/xcb_ewmh.h>

@@ -14,7 +14,7 @@
 #include "fonts.h"
 #include "instance.h"
 #include "store.h"
-#include "windows.h"
+#include "window_search.h"
 
 #include <QLibraryInfo>
 #include <QLocale>

@@ -1,5 +1,5 @@
 // The caption rule of the window search, the same for every desktop.
-#include "windows.h"
+#include "window_search.h"
 
 namespace platform {
 

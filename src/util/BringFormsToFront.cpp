@@ -1,7 +1,7 @@
 // Bringing the program's windows to the front, over the platform's activation helper.
 #include "BringFormsToFront.h"
 
-#include "windows.h"
+#include "window_search.h"
 
 #include <QApplication>
 #include <QWidget>

@@ -2,7 +2,7 @@
 #include "Platzierung.h"
 
 #include "Layout.h"
-#include "windows.h"
+#include "window_search.h"
 
 #include <QFontMetrics>
 #include <QGuiApplication>

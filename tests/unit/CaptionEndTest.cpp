@@ -1,6 +1,6 @@
 // The caption rule of the window search: the text must occur for the first time exactly at the
 // end of the caption, of which only the first 260 UTF-16 units are seen.
-#include "windows.h"
+#include "window_search.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 
 #include "runtime_folder.h"
 #include "utf.h"
-#include "windows.h"
+#include "window_search.h"
 
 #include <cctype>
 #include <cerrno>

@@ -4,7 +4,7 @@
 #include "shell.h"
 
 #include "win32util.h"
-#include "windows.h"
+#include "window_search.h"
 
 #include <shellapi.h>
 

@@ -1,6 +1,6 @@
 // The desktop's top-level windows on Windows: the walk down the Z order, and bringing a window
 // to the foreground past the system's foreground lock.
-#include "windows.h"
+#include "window_search.h"
 
 #include "win32util.h"
 

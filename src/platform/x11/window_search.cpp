@@ -1,7 +1,7 @@
 // Window search and activation on an X11 desktop (also XWayland), through xcb and its EWMH helpers.
 // With a window manager its client list and _NET_ACTIVE_WINDOW are used; without one the window
 // tree, and the window is mapped, raised and given the input focus directly.
-#include "windows.h"
+#include "window_search.h"
 
 #include "utf.h"
 
