@@ -192,6 +192,9 @@ void TForm1::Verbinden()
         // Any change of the hint area's text, whoever made it.
         connect(Memo1, &QPlainTextEdit::textChanged, this,
                 [this] { FTrace->line({QStringLiteral("hint"), Memo1->toPlainText()}); });
+        // A change of the word display's text that the game did not make (typed, pasted, dropped).
+        connect(Edit1, &QLineEdit::textEdited, this,
+                [this](const QString &AText) { FTrace->line({QStringLiteral("word edited"), AText}); });
     }
 
     // The size that fits is told once the client area is final.

@@ -1,11 +1,13 @@
 // The keyboard of a game, with real key presses on the German keymap: Tab moves the focus, keys
 // that guess nothing cost nothing, and letters composed with a dead key or typed with Caps Lock are
-// judged. The mouse puts no text into the hint area either.
+// judged. The mouse puts no text into the word display or the hint area either.
 #include "E2eTest.h"
 
 #include <QImage>
+#include <QList>
+#include <QRect>
 
-#include <optional>
+#include <algorithm>
 
 #include <gmock/gmock.h>
 
@@ -17,24 +19,21 @@ using ::testing::IsEmpty;
 
 class KeysTest : public E2eTest {};
 
-// The middle of the tallest run of white pixels down the window's middle column: the hint area,
-// which is white on the default background, while the title's white is one line high.
-std::optional<QPoint> middleOfTallestWhiteRun(const QImage &window)
+// The runs of white pixels down the window's middle column, top to bottom, at least 15 px high:
+// on the default background the hint area (the tallest) and, below it, the word display.
+QList<QRect> whiteRuns(const QImage &window)
 {
+    QList<QRect> runs;
     const int x = window.width() / 2;
-    int bestTop = 0, bestHeight = 0, top = 0;
+    int top = 0;
     for (int y = 0; y <= window.height(); ++y) {
         if (y < window.height() && window.pixelColor(x, y) == Qt::white)
             continue;
-        if (y - top > bestHeight) {
-            bestTop = top;
-            bestHeight = y - top;
-        }
+        if (y - top >= 15)
+            runs.append(QRect(x, top, 1, y - top));
         top = y + 1;
     }
-    if (bestHeight < 40)
-        return std::nullopt;
-    return QPoint(x, bestTop + bestHeight / 2);
+    return runs;
 }
 
 // Tab walks hint area, word display and the three buttons and comes back to the hint area;
@@ -121,9 +120,10 @@ TEST_F(KeysTest, OnlyNewKeyPressesOfCharactersAreGuesses)
                                   box(QStringLiteral("Das Wort \"WEIßE CRÈME\" wurde richtig erraten.\nWillst du weiter spielen?"))}));
 }
 
-// A middle click pastes the X selection into an editable text on X11: into the hint area it puts
-// nothing, though the player has just selected some of the hint.
-TEST_F(KeysTest, AMiddleClickPastesNothingIntoTheHintArea)
+// No click puts text into the word display or the hint area: a middle click, which pastes the X
+// selection into an editable text on X11, though the player has just selected some of the hint,
+// nor a right click, which would open a text's menu with "Einfügen" and keep the next letter.
+TEST_F(KeysTest, NoClickPutsTextIntoTheWordDisplayOrTheHintArea)
 {
     ASSERT_TRUE(launch({{oneWordList(QStringLiteral("Haus"), QStringLiteral("Darin wohnt man"))}}));
     ASSERT_TRUE(newGame());
@@ -131,13 +131,27 @@ TEST_F(KeysTest, AMiddleClickPastesNothingIntoTheHintArea)
     ASSERT_TRUE(game().key(QStringLiteral("shift+End")));
     const int selected = game().position();
 
-    const QImage window = game().mainWindowImage(QStringLiteral("KeysTest.middleClick"));
-    const std::optional<QPoint> hintArea = middleOfTallestWhiteRun(window);
-    ASSERT_TRUE(hintArea) << "the hint area is the tallest white area in the middle of the window";
-    ASSERT_TRUE(game().click(*hintArea, 2));
+    const QList<QRect> runs = whiteRuns(game().mainWindowImage(QStringLiteral("KeysTest.clicks")));
+    const auto hint = std::max_element(runs.cbegin(), runs.cend(),
+                                       [](const QRect &a, const QRect &b) { return a.height() < b.height(); });
+    ASSERT_TRUE(hint != runs.cend() && hint->height() >= 40 && hint + 1 != runs.cend())
+        << "the hint area and the word display below it are white in the middle of the window";
+    const QPoint hintArea = hint->center();
+    const QPoint wordDisplay = (hint + 1)->center();
+
+    ASSERT_TRUE(game().click(wordDisplay, 2));
+    ASSERT_TRUE(game().click(hintArea, 2));
+    ASSERT_TRUE(game().click(wordDisplay, 3));
     ASSERT_TRUE(game().type(QStringLiteral("a")));
     ASSERT_TRUE(game().expect(status(2, QStringLiteral("\"A\" war richtig"))));
-    EXPECT_THAT(linesStartingWith(game().trace().mid(selected), QStringLiteral("hint\t")), IsEmpty());
+    ASSERT_TRUE(game().click(hintArea, 3));
+    ASSERT_TRUE(game().type(QStringLiteral("h")));
+    ASSERT_TRUE(game().expect(status(2, QStringLiteral("\"H\" war richtig"))));
+
+    const QStringList after = game().trace().mid(selected);
+    EXPECT_THAT(linesStartingWith(after, QStringLiteral("hint\t")), IsEmpty());
+    EXPECT_THAT(linesStartingWith(after, QStringLiteral("word edited\t")), IsEmpty());
+    EXPECT_THAT(linesStartingWith(after, QStringLiteral("word\t")), ElementsAre(word(QStringLiteral("-A--")), word(QStringLiteral("HA--"))));
 }
 
 } // namespace
