@@ -1,8 +1,9 @@
-// One Escape closes a menu and gives the keyboard back to the game.
+// One Escape closes a menu and gives the keyboard back to the game; a late Alt keeps the menu open.
 #include "MenuTastatur.h"
 
 #include <QActionEvent>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -26,6 +27,11 @@ bool TMenuTastatur::eventFilter(QObject *AObject, QEvent *AEvent)
 {
     if (AObject == &FLeiste && AEvent->type() == QEvent::ActionAdded)
         Beobachten(static_cast<QActionEvent *>(AEvent)->action()->menu());
+    // A key the player pressed while a menu is open goes to the menu's own window, and one that
+    // comes from the system is spontaneous: a held-back Alt press is neither.
+    if (AObject == FFenster && AEvent->type() == QEvent::KeyPress && !AEvent->spontaneous() &&
+        static_cast<QKeyEvent *>(AEvent)->key() == Qt::Key_Alt && qobject_cast<QMenu *>(QApplication::activePopupWidget()))
+        return true;
     return QObject::eventFilter(AObject, AEvent);
 }
 
@@ -35,6 +41,10 @@ void TMenuTastatur::MenuOeffnet()
     QWidget *fokus = QApplication::focusWidget();
     if (fokus && fokus != &FLeiste && !qobject_cast<QMenu *>(fokus))
         FVorher = fokus;
+    // The window exists by now; Qt installs a filter only once.
+    FFenster = FLeiste.window()->windowHandle();
+    if (FFenster)
+        FFenster->installEventFilter(this);
 }
 
 void TMenuTastatur::MenuGeschlossen()

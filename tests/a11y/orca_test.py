@@ -74,20 +74,8 @@ def step(keys, expected, absent=(), once=(), ordered=True):
 
 
 def open_view_menu():
-    """Opens the menu "Ansicht"; a key that came while Orca was still busy may be lost, so it is
-    tried again."""
-    for _ in range(3):
-        orca.mark()
-        subprocess.run(["xdotool", "key", "--clearmodifiers", "alt+a"], check=True)
-        deadline = time.monotonic() + 15
-        while time.monotonic() < deadline:
-            if "Schriftart..." in orca.spoken_since_mark():
-                orca.wait_quiet(1.5)
-                return
-            time.sleep(0.2)
-        subprocess.run(["xdotool", "key", "Escape"], check=True)
-        orca.wait_quiet(2)
-    check(False, "the menu Ansicht did not open")
+    """Opens the menu "Ansicht" by Alt+A, once: a blind player cannot see whether a key was lost."""
+    step(["alt+a"], ["Schriftart..."])
 
 
 if not os.environ.get("DISPLAY"):
@@ -115,11 +103,6 @@ with OrcaSession(work.name) as orca:
     game = subprocess.Popen([program], env=environment, cwd=work.name)
     try:
         step([], ["Lexomat V1.01 Rahmen."])
-        # The first Alt+A after Orca has started is lost (measured in every run): a warm-up.
-        subprocess.run(["xdotool", "key", "--clearmodifiers", "alt+a"], check=True)
-        orca.wait_quiet(2)
-        subprocess.run(["xdotool", "key", "Escape"], check=True)
-        orca.wait_quiet(2)
         # The background dialog opens on the current colour.
         open_view_menu()
         step(["h"], ["Schrifthintergrund wählen Dialog.", "Weiß."])

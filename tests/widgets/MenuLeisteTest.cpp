@@ -1,10 +1,12 @@
 // The menu bar and the keyboard: the Escape that closes a menu gives the keyboard back to the game;
-// after Alt alone the bar shows that it holds the keyboard until Escape or a click.
+// after Alt alone the bar shows that it holds the keyboard until Escape or a click; a menu opened by
+// Alt+letter stays open when its Alt press comes late.
 #include "Haupt.h"
 
 #include "MessageBoxes.h"
 
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -105,6 +107,24 @@ TEST_F(MenuLeiste, TheKeyboardComesBackFromEveryMenu)
     QTest::keyClick(ansicht, Qt::Key_Escape);
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
     EXPECT_TRUE(tastaturBeiMemo1());
+}
+
+// With a screen reader, Qt's accessibility bridge holds each key press back until the screen reader
+// has seen it and then hands it to the window it was pressed in, while Alt+A opens its menu at once:
+// the chord's Alt press can come after the menu opened. The menu stays open; an Alt pressed in the
+// open menu still closes it.
+TEST_F(MenuLeiste, AMenuOpenedByAltAndALetterStaysOpenWhenItsAltPressComesLate)
+{
+    QTest::keyClick(memo1, Qt::Key_A, Qt::AltModifier);
+    auto *ansicht = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    ASSERT_NE(ansicht, nullptr) << "Alt+A opens the menu";
+    QKeyEvent spaetesAlt(QEvent::KeyPress, Qt::Key_Alt, Qt::NoModifier);
+    QCoreApplication::sendEvent(form->windowHandle(), &spaetesAlt);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::activePopupWidget(), ansicht) << "the late Alt press closed the menu";
+
+    QTest::keyClick(ansicht, Qt::Key_Alt);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "Alt in the open menu closes it";
 }
 
 // Alt alone gives the menu bar the keyboard, as the classic menu bar does: it shows so (its item
