@@ -4,6 +4,7 @@
 #include "DatenListe.h"
 #include "FormatSettings.h"
 #include "Haupt.h"
+#include "HinweisBereich.h"
 #include "KoRegistry.h"
 #include "MessageBoxes.h"
 #include "QtUebersetzung.h"
@@ -109,6 +110,7 @@ int main(int argc, char *argv[])
     const std::unique_ptr<Trace> trace = Trace::fromEnvironment();
     MessageBoxes boxen(trace.get()); // outlives the application object, which reports through it
     ZeilenZugangEinrichten();
+    HinweisZugangEinrichten();
     TAnwendung app(argc, argv);
     QTranslator qtDeutsch;
     if (!QtDeutschLaden(qtDeutsch, QCoreApplication::applicationDirPath(),

@@ -3,11 +3,14 @@
 // Its text breaks between words; a text that would not show whole that way breaks anywhere instead,
 // which the window's size rule guarantees room for. The scroll bar shows only when even that does
 // not hold the text.
+// Screen readers read it as text the player cannot change, line by line where it has its line
+// breaks: the whole hint is one line however the window wraps it.
 #pragma once
 
 #include <QPlainTextEdit>
 
 class THinweisBereich : public QPlainTextEdit {
+    Q_OBJECT // its class name tells screen readers' interfaces apart from Qt's own
 public:
     explicit THinweisBereich(QWidget *AParent = nullptr);
 
@@ -21,3 +24,7 @@ private:
     void UmbruchWaehlen();
     bool PasstZwischenWoertern() const;
 };
+
+// Installs the hint area's accessible interface; before the application object exists, as
+// ZeilenZugangEinrichten.
+void HinweisZugangEinrichten();

@@ -66,8 +66,7 @@ QString Text(const TRateAnsage &A)
 
 QString Text(const TWortAnsage &A)
 {
-    return Saetze({QString::asprintf(ResConst::SAnsageNeuesWort, A.Nr), AlsSatz(A.Hinweis),
-                   QString::asprintf(ResConst::SAnsageZeichen, A.Laenge)});
+    return Saetze({QString::asprintf(ResConst::SAnsageNeuesWort, A.Nr), QString::asprintf(ResConst::SAnsageZeichen, A.Laenge)});
 }
 
 QString Text(const TEndeAnsage &A)

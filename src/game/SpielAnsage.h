@@ -17,10 +17,10 @@ struct TRateAnsage {
     int Punkte = 0;    // the points after the letter
 };
 
-// A word comes up: its count in this game, its hint and its length.
+// A word comes up: its count in this game and its length. Its hint is read by the hint area,
+// which takes the focus with it.
 struct TWortAnsage {
     int Nr = 0;
-    QString Hinweis;
     int Laenge = 0;
 };
 

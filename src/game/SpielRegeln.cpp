@@ -72,17 +72,17 @@ void TSpielRegeln::SetWortNr(int AWortNr)
         const TDaten *daten = FDatenClass.get();
         SetAktWort(daten ? daten->DatenStr(AWortNr - 1, true) : QString());
         ++FAktWortNr;
+        // The focus first: a screen reader then reads the new hint as it comes to the hint area.
+        FEffekte.HinweisFokussieren();
         FEffekte.HinweisLeeren();
         FEffekte.HinweisZeileAnfuegen(daten ? daten->DatenStr(AWortNr - 1, false) : QString());
         FEffekte.HinweisZeileAnfuegen(QString::asprintf(ResConst::SWortLaenge, int(FAktWort.size())));
-        FEffekte.HinweisFokussieren();
         FEffekte.HinweisCursorAnfang();
     }
     FEffekte.StatusSetzen(PanelWort, Fuellen(ResConst::SWort, QString::number(FAktWortNr)));
     FWortNr = AWortNr;
     if (AWortNr > 0)
-        FEffekte.Ansagen(TWortAnsage{FAktWortNr, FDatenClass ? FDatenClass->DatenStr(AWortNr - 1, false) : QString(),
-                                     int(FAktWort.size())});
+        FEffekte.Ansagen(TWortAnsage{FAktWortNr, int(FAktWort.size())});
 }
 
 int TSpielRegeln::NeueWortNr()

@@ -38,7 +38,7 @@ def said(text):
 def step(keys, expected, absent=(), once=(), ordered=True):
     """Presses keys, waits until Orca has spoken every text of `expected` (in this order, each a
     whole spoken string) and then nothing more for a moment; checks that no spoken string
-    contains a text of `absent` and that each text of `once` was spoken exactly once."""
+    contains a text of `absent` and that each text of `once` is in exactly one spoken string."""
     orca.mark()
     for key in keys:
         subprocess.run(["xdotool", "key", "--clearmodifiers", key], check=True)
@@ -69,8 +69,15 @@ def step(keys, expected, absent=(), once=(), ordered=True):
     for text in absent:
         check(not any(text in spoken for spoken in heard), "after %s Orca said %r, with %r" % (keys, heard, text))
     for text in once:
-        check(heard.count(text) == 1, "after %s Orca said %r: %r not once" % (keys, heard, text))
+        check(sum(text in spoken for spoken in heard) == 1, "after %s Orca said %r: %r not once" % (keys, heard, text))
     return heard
+
+
+def new_word(keys, number):
+    """A step that brings up word `number`: its number and length are announced and its hint is
+    read where the focus lands, each once."""
+    announced = said("Wort %d. 4 Zeichen." % number)
+    step(keys, [announced, HINT], once=[announced, HINT[:-1]], ordered=False)
 
 
 def open_view_menu():
@@ -117,17 +124,17 @@ with OrcaSession(work.name) as orca:
         step(["Escape"], ["Lexomat V1.01 Rahmen."])
         # The chooser opens on its first entry, read without punctuation.
         step(["ctrl+n"], ["Namen, Datei 0-namen.dat."], absent=["|", "("])
-        # A new word: its number, hint and length, once.
-        new_word = "Wort %d. " + HINT + " 4 Zeichen."
-        step(["Return"], [said(new_word % 1)], once=[said(new_word % 1)])
+        # A new word: its number and length announced, its hint read where the focus lands; each
+        # once.
+        new_word(["Return"], 1)
         step(["o"], [said("O richtig, zweimal. O, Lücke, Lücke, O. 10 Punkte.")])
         step(["x"], [said("X falsch. 5 Punkte.")])
         step(["o"], [said("O ist schon aufgedeckt.")])
         step(["t"], [said("T richtig, zweimal. O, T, T, O. 15 Punkte."),
                      'Das Wort "OTTO" wurde richtig erraten. Willst du weiter spielen?'])
-        step(["Return"], [said(new_word % 2)], once=[said(new_word % 2)])
+        new_word(["Return"], 2)
         step(["ctrl+w"], ['Du hast das Wort "OTTO" übersprungen.'])
-        step(["Return"], [said(new_word % 3)], once=[said(new_word % 3)])
+        new_word(["Return"], 3)
         step(["o"], [said("O richtig, zweimal. O, Lücke, Lücke, O. 20 Punkte.")])
         # The word display read whole when it takes the focus: not "O-" for "O--O".
         step(["shift+Tab", "Tab"], ["O--O."])

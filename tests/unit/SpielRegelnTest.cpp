@@ -486,10 +486,10 @@ TEST_F(Spiel, EveryStepIsAnnouncedOnce)
     regeln.MenuAktWeiterClick();
     regeln.MenuAktAufgebenClick();
     EXPECT_THAT(fenster.ansagen,
-                ElementsAre(u"Wort 1. Ein Name. 4 Zeichen."_s, u"O richtig, zweimal. O, Lücke, Lücke, O. 10 Punkte."_s,
+                ElementsAre(u"Wort 1. 4 Zeichen."_s, u"O richtig, zweimal. O, Lücke, Lücke, O. 10 Punkte."_s,
                             u"X falsch. 5 Punkte."_s, u"O ist schon aufgedeckt."_s,
-                            u"T richtig, zweimal. O, T, T, O. 15 Punkte."_s, u"Wort 2. Im Fußball. 3 Zeichen."_s,
-                            u"Wort 3. Ein Name. 4 Zeichen."_s,
+                            u"T richtig, zweimal. O, T, T, O. 15 Punkte."_s, u"Wort 2. 3 Zeichen."_s,
+                            u"Wort 3. 4 Zeichen."_s,
                             u"Spiel beendet. Das Wort war OTTO: O, T, T, O. 12 Punkte. "
                             u"Mit Strg+N beginnst du ein neues Spiel."_s));
 }
