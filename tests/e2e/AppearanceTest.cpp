@@ -2,12 +2,18 @@
 // the per-user settings, applied again at the next start; broken settings are read as far as they go.
 #include "E2eTest.h"
 
+#include "Farbtabelle.h"
+#include "Kontrast.h"
+
 #include <QColor>
 #include <QDeadlineTimer>
+#include <QRect>
 #include <QThread>
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <map>
 #include <optional>
 #include <ostream>
@@ -157,6 +163,106 @@ TEST_F(AppearanceTest, CancelledBackgroundChangesNothing)
     ASSERT_TRUE(answerDialog(QStringLiteral("Return")));
     ASSERT_TRUE(game().close());
     EXPECT_THAT(stored(game()), Contains(Pair("HintColor", "REG_DWORD\n1")));
+}
+
+// A colour of the screen as the settings write it (0x00BBGGRR).
+TColor alsTColor(QRgb rgb)
+{
+    return TColor(qRed(rgb)) | TColor(qGreen(rgb)) << 8 | TColor(qBlue(rgb)) << 16;
+}
+
+// The text areas of the main window in the background colour: the rectangles of that colour met
+// down the column three quarters across (hint area, word display and the status bar's last
+// panel, each at least 15 px high), each as wide as the colour reaches along its top row.
+QList<QRect> areasOf(const QImage &window, QRgb background)
+{
+    const auto in = [&](int x, int y) { return (window.pixel(x, y) & RGB_MASK) == (background & RGB_MASK); };
+    QList<QRect> areas;
+    const int x = window.width() * 3 / 4;
+    int top = 0;
+    for (int y = 0; y <= window.height(); ++y) {
+        if (y < window.height() && in(x, y))
+            continue;
+        if (y - top >= 15) {
+            int left = x, right = x;
+            while (left > 0 && in(left - 1, top))
+                --left;
+            while (right + 1 < window.width() && in(right + 1, top))
+                ++right;
+            areas.append(QRect(QPoint(left, top), QPoint(right, y - 1)));
+        }
+        top = y + 1;
+    }
+    return areas;
+}
+
+// The contrast of the text in `area` with the background, of the colour drawn most often there
+// besides the background: where the text's strokes are covered whole, while the edges of letters
+// take many shades (1 when there is no text to see).
+double textContrast(const QImage &window, const QRect &area, TColor background, TColor &text)
+{
+    std::map<TColor, int> counts;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (const TColor pixel = alsTColor(window.pixel(x, y)); pixel != background)
+                ++counts[pixel];
+        }
+    }
+    const auto most = std::max_element(counts.cbegin(), counts.cend(),
+                                       [](const auto &a, const auto &b) { return a.second < b.second; });
+    text = most == counts.cend() ? background : most->first;
+    return Kontrast(text, background);
+}
+
+// On each of the 19 backgrounds the default text colour reads at 4.5:1 or better, as the screen
+// shows it: in the hint area, the word display and the status bar, during a game. The table of
+// what was measured is printed.
+TEST_F(AppearanceTest, DefaultTextReadsOnEveryBackground)
+{
+    for (int nr = 0; nr < HintergrundAnzahl; ++nr) {
+        SCOPED_TRACE(HintergrundNamen[nr]);
+        const TColor background = HintergrundFarben[nr];
+        const QRgb rgb = qRgb(int(background & 0xFF), int(background >> 8 & 0xFF), int(background >> 16 & 0xFF));
+        GameSetup setup{{oneWordList(QStringLiteral("Haus"), QStringLiteral("Darin wohnt man"))}};
+        setup.settings = {{QStringLiteral("HintColor"), QByteArray("REG_DWORD\n") + QByteArray::number(nr)}};
+        ASSERT_TRUE(launch(std::move(setup)));
+        ASSERT_TRUE(newGame());
+        // Letters whose strokes are wider than a dash's.
+        ASSERT_TRUE(game().type(QStringLiteral("hau")));
+        ASSERT_TRUE(game().expect(word(QStringLiteral("HAU-"))));
+        // The focus on a button: no caret, which inverts the colours under it, in a text area.
+        ASSERT_TRUE(game().key(QStringLiteral("Tab")));
+        ASSERT_TRUE(game().expect(focus(QStringLiteral("BtnNeu"))));
+
+        // The areas once all three show text; the last picture when they do not in time.
+        const QString shot = QStringLiteral("AppearanceTest.background%1").arg(nr);
+        QImage window;
+        QList<QRect> areas;
+        const QDeadlineTimer deadline(ExpectationTimeoutMs);
+        for (;;) {
+            window = game().mainWindowImage(shot);
+            areas = window.isNull() ? QList<QRect>() : areasOf(window, rgb);
+            bool allShowText = areas.size() == 3;
+            for (const QRect &area : std::as_const(areas)) {
+                TColor text;
+                allShowText = allShowText && textContrast(window, area, background, text) > 1;
+            }
+            if (allShowText || deadline.hasExpired())
+                break;
+            QThread::msleep(50);
+        }
+        ASSERT_EQ(areas.size(), 3) << "hint area, word display and status panel in the background colour; see "
+                                   << qPrintable(shot) << ".png";
+        const char *const names[] = {"hint area", "word display", "status bar"};
+        for (int i = 0; i < 3; ++i) {
+            TColor text;
+            const double contrast = textContrast(window, areas[i], background, text);
+            EXPECT_GE(contrast, 4.5) << names[i] << "; see " << qPrintable(shot) << ".png";
+            std::printf("%-10s #%06x  %-12s text #%06x  %5.2f:1\n", HintergrundNamen[nr], rgb & RGB_MASK, names[i],
+                        qRgb(int(text & 0xFF), int(text >> 8 & 0xFF), int(text >> 16 & 0xFF)) & RGB_MASK, contrast);
+        }
+        ASSERT_TRUE(game().close());
+    }
 }
 
 struct BrokenSetting {
