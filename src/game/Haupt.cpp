@@ -82,15 +82,15 @@ void TForm1::ControlsErstellen()
     Memo1->setTabChangesFocus(true);
     Memo1->setContextMenuPolicy(Qt::NoContextMenu);
     Memo1->setUndoRedoEnabled(false);
-    // The design fonts, until the player's font is applied.
-    QFont memoFont(QStringLiteral("Arial"));
-    memoFont.setPixelSize(20);
-    Memo1->setFont(memoFont);
+    // The standard font until the player's is applied, before the window shows: it is the one most
+    // starts show, so the text areas load no font the window never shows (each size of a font is
+    // looked up and loaded anew, a few milliseconds of the start).
+    QFont standard(QString::fromLatin1(Einstellungen::StandardName));
+    standard.setPointSize(Einstellungen::StandardSize);
+    Memo1->setFont(standard);
 
     Edit1 = new TWortAnzeige(client);
-    QFont editFont(QStringLiteral("Arial"));
-    editFont.setPixelSize(13);
-    Edit1->setFont(editFont);
+    Edit1->setFont(standard);
 
     LblWort = new QLabel(Text(ResConst::SLblWort), client);
     LblWort->setAutoFillBackground(true);
