@@ -23,6 +23,11 @@ QString alsWindows1252(QByteArrayView bytes)
     return text;
 }
 
+QString keineZeile()
+{
+    return QStringLiteral("die Datei enthält keine Zeile mit Text");
+}
+
 bool zeilenEnde(QChar c)
 {
     return c == u'\n' || c == u'\r';
@@ -135,6 +140,9 @@ CsvErgebnis csvLesen(QByteArrayView bytes)
 
     CsvErgebnis ergebnis = zerlegen(text, trennerFinden(text));
     ergebnis.tabelle.kodierung = kodierung;
+    const QList<QStringList> &zeilen = ergebnis.tabelle.zeilen;
+    if (ergebnis.ok() && std::all_of(zeilen.begin(), zeilen.end(), leer))
+        ergebnis.fehler = keineZeile();
     return ergebnis;
 }
 
@@ -162,6 +170,9 @@ CsvEintraegeErgebnis csvEintraege(const CsvTabelle &tabelle, bool ersteZeileUebe
         }
         ergebnis.eintraege.append({zeile.value(0).trimmed(), zeile.value(1).trimmed()});
     }
+    if (ergebnis.eintraege.isEmpty())
+        ergebnis.fehler = ersteZeileUeberschrift ? QStringLiteral("nach der Überschrift steht keine Zeile mit Text")
+                                                 : keineZeile();
     return ergebnis;
 }
 

@@ -21,7 +21,7 @@ struct CsvTabelle {
 
 struct CsvErgebnis {
     CsvTabelle tabelle;
-    QString fehler; // names the row, e.g. "Zeile 3: ..."; empty when the file could be read
+    QString fehler; // names the row ("Zeile 3: ...") or says there is none; empty when the file could be read
     bool ok() const { return fehler.isEmpty(); }
 };
 
@@ -30,7 +30,7 @@ struct CsvErgebnis {
 // the same number of fields each, read by the rules below; where both or neither do, the one that
 // splits more of them, a semicolon (as German spreadsheets write) on a tie. A quote opens a quoted
 // field only at the field's start. A row that ends inside a quoted field, or has text after a
-// field's closing quote, is refused by its number.
+// field's closing quote, is refused by its number; a file without a row that holds text, as such.
 CsvErgebnis csvLesen(QByteArrayView bytes);
 
 // The name of an encoding as the preview shows it: "UTF-8", "Windows-1252".
@@ -38,13 +38,14 @@ QString kodierungsName(CsvTabelle::Kodierung kodierung);
 
 struct CsvEintraegeErgebnis {
     ListenEintraege eintraege;
-    QString fehler; // names the row
+    QString fehler; // names the row, or says there is none
     bool ok() const { return fehler.isEmpty(); }
 };
 
 // The entries of a table: the first field of a row is the word, the second its hint, both without
 // the spaces around them. Blank rows are passed over, and with ersteZeileUeberschrift the first
-// row too. A row whose third or later field holds text is refused by its number.
+// row too. A row whose third or later field holds text is refused by its number, a table with no
+// row left (only the headings) as such.
 CsvEintraegeErgebnis csvEintraege(const CsvTabelle &tabelle, bool ersteZeileUeberschrift);
 
 // Whether the first row looks like the headings "Wort" and "Hinweis" rather than an entry.

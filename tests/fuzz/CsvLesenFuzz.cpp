@@ -1,6 +1,7 @@
 // The list editor's CSV reader: whatever the bytes hold, reading neither crashes nor trips a
-// sanitizer; a refusal names a row the file has; a table it reads, written out again with every
-// field quoted, reads back as the same rows; its entries come from its rows.
+// sanitizer; a refusal names a row the file has, or that no row holds text; a table it reads,
+// written out again with every field quoted, reads back as the same rows; its entries come from
+// its rows, and a table read has entries unless a row is refused or there are only headings.
 #include "CsvLesen.h"
 #include "FuzzCheck.h"
 
@@ -30,7 +31,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const QByteArrayView bytes(data, static_cast<qsizetype>(size));
     const qsizetype zeilenEnden = bytes.count('\n') + bytes.count('\r');
     const CsvErgebnis ergebnis = csvLesen(bytes);
+    const QString keineZeile = QStringLiteral("die Datei enthält keine Zeile mit Text");
     if (!ergebnis.ok()) {
+        if (ergebnis.fehler == keineZeile)
+            return 0;
         static const QRegularExpression zeile(QStringLiteral("^Zeile ([0-9]+): "));
         const QRegularExpressionMatch treffer = zeile.match(ergebnis.fehler);
         FUZZ_REQUIRE(treffer.hasMatch());
@@ -50,7 +54,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     for (const bool ueberschrift : {false, true}) {
         const CsvEintraegeErgebnis eintraege = csvEintraege(tabelle, ueberschrift);
-        FUZZ_REQUIRE(eintraege.ok() || eintraege.fehler.startsWith(QStringLiteral("Zeile ")));
+        FUZZ_REQUIRE(eintraege.ok() || eintraege.fehler.startsWith(QStringLiteral("Zeile ")) ||
+                     (ueberschrift && eintraege.fehler.startsWith(QStringLiteral("nach der Überschrift"))));
+        FUZZ_REQUIRE(eintraege.ok() == !eintraege.eintraege.isEmpty());
         FUZZ_REQUIRE(eintraege.eintraege.size() <= tabelle.zeilen.size());
         for (const ListenEintrag &eintrag : eintraege.eintraege) {
             FUZZ_REQUIRE(eintrag.wort == eintrag.wort.trimmed());

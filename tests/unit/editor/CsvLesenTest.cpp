@@ -29,10 +29,10 @@ void PrintTo(const Fall &fall, std::ostream *os)
     *os << fall.datei;
 }
 
-QByteArray lesen(const char *datei)
+std::optional<QByteArray> lesen(const char *datei)
 {
     QFile f(QStringLiteral(LEXOMAT_CSV_FIXTURES "/") + QString::fromUtf8(datei));
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    return f.open(QIODevice::ReadOnly) ? std::optional(f.readAll()) : std::nullopt;
 }
 
 constexpr auto Utf8 = CsvTabelle::Kodierung::Utf8;
@@ -45,10 +45,10 @@ class CsvImportTest : public testing::TestWithParam<Fall> {};
 TEST_P(CsvImportTest, ReadsEntriesOrNamesTheBrokenRow)
 {
     const Fall &fall = GetParam();
-    const QByteArray bytes = lesen(fall.datei);
-    ASSERT_FALSE(bytes.isEmpty()) << "fixture missing";
+    const std::optional<QByteArray> bytes = lesen(fall.datei);
+    ASSERT_TRUE(bytes) << "fixture missing";
 
-    const CsvErgebnis tabelle = csvLesen(bytes);
+    const CsvErgebnis tabelle = csvLesen(*bytes);
     std::optional<CsvEintraegeErgebnis> eintraege;
     if (tabelle.ok())
         eintraege = csvEintraege(tabelle.tabelle, siehtAusWieUeberschrift(tabelle.tabelle));
@@ -96,7 +96,11 @@ INSTANTIATE_TEST_SUITE_P(
              "Zeile 2: ein Feld beginnt mit einem Anführungszeichen, das nie geschlossen wird"},
         Fall{"text-nach-anfuehrungszeichen.csv", Utf8, u';', false, {},
              "Zeile 3: nach dem schließenden Anführungszeichen eines Feldes steht noch Text"},
-        Fall{"dritte-spalte.csv", Utf8, u';', false, {}, "Zeile 2: Spalte 3 enthält Text"}),
+        Fall{"dritte-spalte.csv", Utf8, u';', false, {}, "Zeile 2: Spalte 3 enthält Text"},
+        // A file without a word says so rather than importing nothing.
+        Fall{"leer.csv", Utf8, u';', false, {}, "die Datei enthält keine Zeile mit Text"},
+        Fall{"nur-leere-zeilen.csv", Utf8, u';', false, {}, "die Datei enthält keine Zeile mit Text"},
+        Fall{"nur-ueberschrift.csv", Utf8, u';', true, {}, "nach der Überschrift steht keine Zeile mit Text"}),
     [](const testing::TestParamInfo<Fall> &info) {
         std::string name = info.param.datei;
         name = name.substr(0, name.find('.'));
