@@ -340,6 +340,15 @@ bool ListenFenster::oeffnen(const QString &pfad)
             QMessageBox::Ok);
         return false;
     }
+    if (liste.eintraege.size() > MaxListenEintraege) {
+        box(QMessageBox::Warning,
+            text(ListenTexte::ZuGrossZumOeffnen)
+                .arg(QDir::toNativeSeparators(pfad))
+                .arg(liste.eintraege.size())
+                .arg(MaxListenEintraege),
+            QMessageBox::Ok);
+        return false;
+    }
     // The bundled lists belong to the game; a list the player may not write is read-only as well.
     const QFileInfo datei(pfad);
     const bool mitgeliefert = !m_ordner.mitgelieferte.isEmpty() &&
@@ -455,6 +464,8 @@ void ListenFenster::importieren()
             return melden(ergebnis.fehler);
         liste.eintraege = ergebnis.eintraege;
     }
+    if (const qsizetype anzahl = m_modell->rowCount() + liste.eintraege.size(); anzahl > MaxListenEintraege)
+        return melden(text(ListenTexte::ZuGrossZumImportieren).arg(anzahl).arg(MaxListenEintraege));
     m_modell->anhaengen(liste.eintraege, liste.titel, text(ListenTexte::ImportSchritt));
     statusBar()->showMessage(liste.eintraege.size() == 1 ? text(ListenTexte::EinEintragImportiert)
                                                          : text(ListenTexte::Importiert).arg(liste.eintraege.size()));

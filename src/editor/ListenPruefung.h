@@ -26,6 +26,10 @@ struct ListenPruefung {
 
 ListenPruefung listePruefen(const QString &titel, const ListenEintraege &eintraege);
 
+// The most entries a list in the editor may have: the editor checks the whole list after every
+// change, which took about 35 ms a keystroke at this size (2 s at 1.8 million entries, a 60 MB table).
+inline constexpr int MaxListenEintraege = 20000;
+
 // How many bytes the entry may still grow by before it no longer fits its record (negative when it
 // is too long already).
 int freieBytes(const QString &wort, const QString &hinweis);

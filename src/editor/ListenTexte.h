@@ -50,6 +50,9 @@ inline constexpr char Ersetzen[] =
 inline constexpr char SchreibenFehlgeschlagen[] = "Die Liste konnte nicht als „%1“ gespeichert werden: %2.";
 inline constexpr char OrdnerFehlt[] = "Der Ordner „%1“ für die eigenen Listen konnte nicht angelegt werden.";
 inline constexpr char LesenFehlgeschlagen[] = "Die Datei „%1“ konnte nicht gelesen werden: %2";
+inline constexpr char ZuGrossZumOeffnen[] =
+    "Die Liste „%1“ hat %2 Einträge; der Editor bearbeitet Listen mit höchstens %3 Einträgen.";
+inline constexpr char ZuGrossZumImportieren[] = "die Liste hätte dann %1 Einträge, der Editor bearbeitet höchstens %2";
 inline constexpr char Abgeschnitten[] =
     "Die Datei „%1“ endet mitten in einem Eintrag; der letzte Eintrag ist unvollständig.";
 inline constexpr char ImportFehlgeschlagen[] = "„%1“ konnte nicht importiert werden: %2";
@@ -63,8 +66,6 @@ inline constexpr char ExportTitel[] = "Als Text exportieren";
 inline constexpr char FilterListen[] = "Wortlisten (*.dat)";
 inline constexpr char FilterImport[] = "Tabellen und Textlisten (*.csv *.txt);;CSV-Tabellen (*.csv);;Textlisten (*.txt)";
 inline constexpr char FilterText[] = "Textlisten (*.txt)";
-inline constexpr char EigeneListen[] = "Eigene Listen";
-inline constexpr char MitgelieferteListen[] = "Mitgelieferte Listen";
 
 // The preview of a CSV import
 inline constexpr char VorschauTitel[] = "CSV-Import";

@@ -5,9 +5,11 @@
 
 #include "DatenC.h"
 #include "DatenSchreiber.h"
+#include "ListenPruefung.h"
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -142,6 +144,38 @@ TEST_F(ListenEditorTest, AListWithAnErrorIsNotSavedAndItsFileStaysAsItWas)
     ASSERT_TRUE(editor.expect(QStringLiteral("saved\t") + pfad));
     EXPECT_TRUE(editor.expectTitle(QStringLiteral("Meine Tiere.dat") + Fenster));
     EXPECT_EQ(dateiInhalt(pfad), vorher);
+    ASSERT_TRUE(editor.quit());
+}
+
+// A table with more rows than the editor takes is refused after its preview, with how many
+// entries the list would have, and the list stays as it was.
+TEST_F(ListenEditorTest, AnImportLargerThanTheEditorTakesIsRefused)
+{
+    const int zeilen = MaxListenEintraege + 1;
+    QTemporaryDir ordner;
+    ASSERT_TRUE(ordner.isValid());
+    const QString tabelle = ordner.filePath(QStringLiteral("gross.csv"));
+    {
+        QFile datei(tabelle);
+        ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+        for (int i = 0; i < zeilen; ++i)
+            datei.write(QStringLiteral("Wort%1;Hinweis\r\n").arg(i).toUtf8());
+    }
+
+    ASSERT_TRUE(editor.start());
+    ASSERT_TRUE(GameProcess::key(QStringLiteral("ctrl+i")));
+    ASSERT_TRUE(editor.waitForOtherWindow()); // the file dialog, its name field has the keyboard
+    ASSERT_TRUE(GameProcess::type(tabelle));
+    ASSERT_TRUE(GameProcess::key(QStringLiteral("Return")));
+    ASSERT_TRUE(editor.waitForOtherWindow()); // the preview, "Übernehmen" is its default
+    ASSERT_TRUE(GameProcess::key(QStringLiteral("Return")));
+    ASSERT_TRUE(editor.expect(box(QStringLiteral("„gross.csv“ konnte nicht importiert werden: die Liste hätte dann %1 "
+                                                 "Einträge, der Editor bearbeitet höchstens %2")
+                                      .arg(zeilen)
+                                      .arg(MaxListenEintraege))));
+    ASSERT_TRUE(GameProcess::key(QStringLiteral("Return")));
+    ASSERT_TRUE(editor.waitForMainWindow());
+    EXPECT_TRUE(editor.expectTitle(QStringLiteral("Neue Liste") + Fenster));
     ASSERT_TRUE(editor.quit());
 }
 

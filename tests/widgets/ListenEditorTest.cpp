@@ -236,4 +236,26 @@ TEST_F(ListenFensterTest, AnotherListOfTheSameNameIsReplacedOnlyWhenThePlayerSay
     EXPECT_EQ(gelesen.Daten(), QStringList{u"Hund\vBellt"_s});
 }
 
+// A list with more entries than the editor takes is not opened, and the box says how many it has
+// and how many the editor takes; the list shown before stays.
+TEST_F(ListenFensterTest, AListLargerThanTheEditorTakesIsNotOpened)
+{
+    QStringList eintraege;
+    for (int i = 0; i <= MaxListenEintraege; ++i)
+        eintraege.append(u"Wort%1\vHinweis"_s.arg(i));
+    const QString gross = eigenePfad(u"gross.dat"_s);
+    schreiben(gross, u"Groß"_s, eintraege);
+    fenster.modell().titelSetzen(u"Meine"_s);
+
+    bool geoeffnet = true;
+    const std::vector<std::string> gesehen = beantworten({QMessageBox::Discard}, [&] { geoeffnet = fenster.oeffnen(gross); });
+    EXPECT_FALSE(geoeffnet);
+    ASSERT_EQ(gesehen.size(), 2);
+    EXPECT_THAT(gesehen[1], ::testing::AllOf(HasSubstr(QString::number(MaxListenEintraege + 1).toStdString()),
+                                             HasSubstr(QString::number(MaxListenEintraege).toStdString())));
+    EXPECT_TRUE(fenster.pfad().isEmpty());
+    EXPECT_EQ(fenster.modell().titel(), u"Meine"_s);
+    EXPECT_EQ(fenster.modell().rowCount(), 0);
+}
+
 } // namespace
