@@ -7,6 +7,8 @@
 // what it holds.
 #pragma once
 
+#include "owned.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -48,38 +50,11 @@ enum class Links { Follow, Refuse };
 // open of the file; POSIX has no such modes, so there it is no more than the caller's wish.
 enum class OthersMay { ReadAndWrite, OnlyRead };
 
+// The system's own close of a file descriptor; each backend has it.
+void closeDescriptor(int fd) noexcept;
+inline int noDescriptor() { return -1; }
 // An open file descriptor, closed when destroyed.
-class FileHandle {
-public:
-    explicit FileHandle(int fd = -1) : m_fd(fd) {}
-    ~FileHandle() { reset(); }
-    FileHandle(FileHandle &&other) noexcept : m_fd(other.release()) {}
-    FileHandle &operator=(FileHandle &&other) noexcept
-    {
-        if (this != &other) {
-            reset();
-            m_fd = other.release();
-        }
-        return *this;
-    }
-    FileHandle(const FileHandle &) = delete;
-    FileHandle &operator=(const FileHandle &) = delete;
-
-    int get() const { return m_fd; }
-    // Gives the descriptor up to a new owner, who closes it.
-    int release() { return std::exchange(m_fd, -1); }
-
-private:
-    void reset() noexcept
-    {
-        if (m_fd >= 0)
-            closeDescriptor(release());
-    }
-    // The system's own close; each backend has it.
-    static void closeDescriptor(int fd) noexcept;
-
-    int m_fd;
-};
+using FileHandle = Owned<int, closeDescriptor, noDescriptor>;
 
 // Opens a regular file of at most maxBytes for reading. The path is UTF-8 on every system.
 FileResult<FileHandle> openRegularFile(const std::string &path, Links links, std::uint64_t maxBytes,

@@ -38,7 +38,7 @@ std::optional<FileFailure> kindFailure(const struct stat &info, std::uint64_t ma
 
 } // namespace
 
-void FileHandle::closeDescriptor(int fd) noexcept
+void closeDescriptor(int fd) noexcept
 {
     ::close(fd);
 }

@@ -29,7 +29,7 @@ std::uint64_t sizeOf(const BY_HANDLE_FILE_INFORMATION &info)
 
 } // namespace
 
-void FileHandle::closeDescriptor(int fd) noexcept
+void closeDescriptor(int fd) noexcept
 {
     ::_close(fd);
 }

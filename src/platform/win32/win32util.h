@@ -1,6 +1,8 @@
 // The Win32 edge of the platform layer: UTF-16 texts handed to and taken from the wide API, and
-// owners for the handles it gives out.
+// owners (owned.h) for the handles it gives out.
 #pragma once
+
+#include "owned.h"
 
 #include <windows.h>
 
@@ -28,44 +30,6 @@ inline std::u16string fromWide(const wchar_t *text, std::size_t size)
     const std::u16string_view all(reinterpret_cast<const char16_t *>(text), size);
     return std::u16string(all.substr(0, all.find(u'\0')));
 }
-
-// An owned handle of one kind, released by `Close` when the owner goes.
-template <typename H, auto Close, auto Invalid>
-class Owned {
-public:
-    Owned() = default;
-    explicit Owned(H handle) : m_handle(handle) {}
-    ~Owned() { reset(); }
-    Owned(Owned &&other) noexcept : m_handle(other.release()) {}
-    Owned &operator=(Owned &&other) noexcept
-    {
-        if (this != &other) {
-            reset();
-            m_handle = other.release();
-        }
-        return *this;
-    }
-    Owned(const Owned &) = delete;
-    Owned &operator=(const Owned &) = delete;
-
-    H get() const { return m_handle; }
-    explicit operator bool() const { return m_handle != Invalid(); }
-    H release()
-    {
-        const H handle = m_handle;
-        m_handle = Invalid();
-        return handle;
-    }
-    void reset()
-    {
-        if (m_handle != Invalid())
-            Close(m_handle);
-        m_handle = Invalid();
-    }
-
-private:
-    H m_handle = Invalid();
-};
 
 inline HANDLE noHandle() { return nullptr; }
 inline HANDLE noFile() { return INVALID_HANDLE_VALUE; }
