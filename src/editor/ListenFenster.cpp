@@ -215,6 +215,8 @@ void ListenFenster::listeSetzen(const QString &pfad, bool schreibgeschuetzt, con
     m_modell->laden(titel, eintraege);
     setWindowModified(false);
     fensterTitelSetzen();
+    // A reset model leaves no row current, and says nothing of it.
+    zeileMelden(-1);
     if (eintraege.isEmpty())
         m_titel->setFocus();
     else {
@@ -252,8 +254,10 @@ void ListenFenster::pruefungZeigen()
 
 void ListenFenster::zeileMelden(int zeile)
 {
-    if (zeile < 0 || zeile >= m_modell->rowCount())
+    if (zeile < 0 || zeile >= m_modell->rowCount()) {
+        m_zeile->clear();
         return;
+    }
     const ListenEintrag &eintrag = m_modell->eintraege().at(zeile);
     const int frei = freieBytes(eintrag.wort, eintrag.hinweis);
     const int erlaubt = freieBytes({}, {});

@@ -72,7 +72,7 @@ private:
     void listeSetzen(const QString &pfad, bool schreibgeschuetzt, const QString &titel, const ListenEintraege &eintraege);
     void fensterTitelSetzen();
     void pruefungZeigen();
-    void zeileMelden(int zeile);
+    void zeileMelden(int zeile); // the bytes left in that row, or nothing where there is no such row
     void zeigen(int zeile, int spalte);
     QMessageBox::StandardButton box(QMessageBox::Icon icon, const QString &text, QMessageBox::StandardButtons knoepfe,
                                     QMessageBox::StandardButton standard = QMessageBox::NoButton);

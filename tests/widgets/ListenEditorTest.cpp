@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -256,6 +257,37 @@ TEST_F(ListenFensterTest, AListLargerThanTheEditorTakesIsNotOpened)
     EXPECT_TRUE(fenster.pfad().isEmpty());
     EXPECT_EQ(fenster.modell().titel(), u"Meine"_s);
     EXPECT_EQ(fenster.modell().rowCount(), 0);
+}
+
+// The bytes left are those of the row the keyboard is on: with no row left, or in a new list, the
+// status bar names none.
+TEST_F(ListenFensterTest, TheBytesLeftNameOnlyARowThatIsThere)
+{
+    const QString liste = eigenePfad(u"Tiere.dat"_s);
+    schreiben(liste, u"Tiere"_s, {u"Hund\vBellt"_s});
+    QLabel *platz = nullptr;
+    for (QLabel *label : fenster.findChildren<QLabel *>()) {
+        if (label->accessibleDescription() == u"Platz in der Zeile"_s)
+            platz = label;
+    }
+    ASSERT_NE(platz, nullptr);
+
+    ASSERT_TRUE(fenster.oeffnen(liste));
+    EXPECT_EQ(platz->text(), u"Zeile 1: noch 245 Bytes frei"_s);
+    fenster.modell().zeilenEntfernen({0});
+    EXPECT_EQ(platz->text(), QString());
+
+    fenster.modell().leereZeileEinfuegen(0);
+    EXPECT_THAT(platz->text().toStdString(), HasSubstr("Zeile 1: noch"));
+    QAction *neu = nullptr;
+    for (QAction *aktion : fenster.findChildren<QAction *>()) {
+        if (aktion->text() == u"&Neu"_s)
+            neu = aktion;
+    }
+    ASSERT_NE(neu, nullptr);
+    beantworten({QMessageBox::Discard}, [&] { neu->trigger(); });
+    EXPECT_EQ(fenster.modell().rowCount(), 0);
+    EXPECT_EQ(platz->text(), QString());
 }
 
 } // namespace
