@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # handoff.sh [BUILD_DIR]: one running copy's figures (bench_handoff_probe): hand-off latency of a
 # second start, the second copy's run time, and the idle copy's CPU. RUNS (default 20) second
-# starts, IDLE seconds (default 30) of idling. Without a DISPLAY it runs itself under
+# starts, IDLE seconds (default 60) of idling, without and with a game. Without a DISPLAY it runs itself under
 # scripts/display-session (Xvfb, openbox).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -12,4 +12,4 @@ fi
 for exe in "$build/bin/lexomat" "$build/bench/bench_handoff_probe"; do
   [ -x "$exe" ] || { echo "handoff.sh: $exe is missing; build first" >&2; exit 2; }
 done
-"$build/bench/bench_handoff_probe" "$build/bin/lexomat" "${RUNS:-20}" "${IDLE:-30}"
+"$build/bench/bench_handoff_probe" "$build/bin/lexomat" "${RUNS:-20}" "${IDLE:-60}"

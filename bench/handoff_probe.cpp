@@ -5,8 +5,10 @@
 //    run, and as many with the game covered by another window (the probe's own);
 //  - the second copy's own run time, from its start to its end, and the CPU time it used (user
 //    and system; on a loaded machine the run time is mostly waiting for a core), p50 and p95;
-//  - the CPU the idle running copy uses over IDLE_SECONDS (default 30) while its watcher polls,
-//    in percent of one core.
+//  - the idle running copy over IDLE_SECONDS (default 60) each, first with no game and then with
+//    a game waiting for a letter (started with Ctrl+N and Return through xdotool): the CPU it
+//    used, in percent of one core, and the wake-ups of each of its threads (voluntary and
+//    involuntary context switches from /proc/PID/task/TID/status), by thread name.
 // The game runs with a fresh XDG_CONFIG_HOME and is ended by SIGTERM.
 #include "window_search.h"
 
@@ -19,7 +21,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
+#include <map>
 #include <iterator>
 #include <random>
 #include <sstream>
@@ -154,6 +158,75 @@ bool waitFor(Done done, int limitMs = 20000)
     return true;
 }
 
+// A thread's name and how often it has been switched out so far (voluntary and involuntary).
+struct ThreadSwitches {
+    std::string name;
+    long switches = 0;
+};
+
+// Every thread of the process, by thread id.
+std::map<std::string, ThreadSwitches> threadSwitches(pid_t pid)
+{
+    std::map<std::string, ThreadSwitches> threads;
+    std::error_code error;
+    for (const auto &task : std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/task", error)) {
+        ThreadSwitches thread;
+        std::ifstream comm(task.path() / "comm");
+        std::getline(comm, thread.name);
+        std::ifstream status(task.path() / "status");
+        for (std::string line; std::getline(status, line);) {
+            if (line.starts_with("voluntary_ctxt_switches:") || line.starts_with("nonvoluntary_ctxt_switches:"))
+                thread.switches += std::stol(line.substr(line.find(':') + 1));
+        }
+        threads[task.path().filename().string()] = thread;
+    }
+    return threads;
+}
+
+// What the process does of its own while nobody touches it for `seconds`: its CPU in percent of
+// one core, and one line per thread with its wake-ups.
+std::string idleFigures(pid_t pid, int seconds)
+{
+    const long ticksBefore = cpuTicks(pid);
+    const auto before = threadSwitches(pid);
+    std::this_thread::sleep_for(std::chrono::seconds(seconds));
+    const long ticksAfter = cpuTicks(pid);
+    const auto after = threadSwitches(pid);
+    char line[200];
+    std::snprintf(line, sizeof line, "CPU %.2f %% of one core over %d s; wake-ups by thread:", 
+                  100.0 * double(ticksAfter - ticksBefore) / double(::sysconf(_SC_CLK_TCK) * seconds), seconds);
+    std::string figures = line;
+    long total = 0;
+    for (const auto &[tid, thread] : after) {
+        const auto earlier = before.find(tid);
+        const long wakeUps = thread.switches - (earlier == before.end() ? 0 : earlier->second.switches);
+        total += wakeUps;
+        std::snprintf(line, sizeof line, " %s %ld%s,", thread.name.c_str(), wakeUps,
+                      earlier == before.end() ? " (new)" : "");
+        figures += line;
+    }
+    std::snprintf(line, sizeof line, " all %ld", total);
+    return figures + line;
+}
+
+// The lines of the game's trace so far.
+std::vector<std::string> traceLines(const std::string &path)
+{
+    std::vector<std::string> lines;
+    std::ifstream trace(path);
+    for (std::string line; std::getline(trace, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+// Presses keys in the game's window through xdotool.
+void press(platform::WindowHandle window, const char *keys)
+{
+    const std::string command = "xdotool key --window " + std::to_string(window) + " " + keys;
+    if (std::system(command.c_str()) != 0)
+        Display::fail("xdotool failed");
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -164,12 +237,14 @@ int main(int argc, char **argv)
     }
     const std::string game = argv[1];
     const int runs = argc > 2 ? std::atoi(argv[2]) : 20;
-    const int idleSeconds = argc > 3 ? std::atoi(argv[3]) : 30;
+    const int idleSeconds = argc > 3 ? std::atoi(argv[3]) : 60;
 
     char config[] = "/tmp/handoff-probe.XXXXXX";
     if (!::mkdtemp(config))
         Display::fail("no temporary folder");
     ::setenv("XDG_CONFIG_HOME", config, 1);
+    const std::string trace = std::string(config) + "/trace";
+    ::setenv("LEXOMAT_TRACE", trace.c_str(), 1);
 
     Display display;
     const pid_t first = spawn(game);
@@ -179,10 +254,22 @@ int main(int argc, char **argv)
         Display::fail("the game's window did not come up");
     std::this_thread::sleep_for(std::chrono::seconds(2)); // let it settle after start-up
 
-    const long before = cpuTicks(first);
-    std::this_thread::sleep_for(std::chrono::seconds(idleSeconds));
-    const long after = cpuTicks(first);
-    const double idlePercent = 100.0 * double(after - before) / double(::sysconf(_SC_CLK_TCK) * idleSeconds);
+    const std::string idleWithoutGame = idleFigures(first, idleSeconds);
+    // A new game on the first list of the chooser; then the game waits for a letter.
+    const auto traced = [&](const std::string &start) {
+        return waitFor([&] {
+            const auto lines = traceLines(trace);
+            return std::any_of(lines.begin(), lines.end(), [&](const std::string &line) { return line.starts_with(start); });
+        });
+    };
+    press(window, "ctrl+n");
+    if (!traced("chooser\tlisted"))
+        Display::fail("the chooser did not open");
+    press(window, "Return");
+    if (!traced("input\t1") || !waitFor([&] { return display.active() == window; }))
+        Display::fail("no game began");
+    std::this_thread::sleep_for(std::chrono::seconds(2)); // its first cue has played
+    const std::string idleInGame = idleFigures(first, idleSeconds);
 
     std::vector<double> runTimes;
     std::vector<double> cpuTimes;
@@ -243,6 +330,7 @@ int main(int argc, char **argv)
     std::printf("second copy run time: p50 %.1f ms, p95 %.1f ms; its CPU time: p50 %.1f ms, p95 %.1f ms\n",
                 percentile(runTimes, 0.5), percentile(runTimes, 0.95), percentile(cpuTimes, 0.5),
                 percentile(cpuTimes, 0.95));
-    std::printf("idle CPU: %.2f %% of one core over %d s\n", idlePercent, idleSeconds);
+    std::printf("idle, no game: %s\n", idleWithoutGame.c_str());
+    std::printf("idle, a game waiting for a letter: %s\n", idleInGame.c_str());
     return 0;
 }

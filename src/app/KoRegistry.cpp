@@ -13,9 +13,6 @@
 
 namespace {
 
-constexpr int kSchlafMs = 25;
-constexpr int kSchlafRunden = 4; // about 100 ms between two looks into the key
-
 std::u16string_view Ansicht(const QString &AText)
 {
     return {reinterpret_cast<const char16_t *>(AText.utf16()), std::size_t(AText.size())};
@@ -192,9 +189,11 @@ bool ReadRegistrySettings(const platform::UserStore &AStore, std::u16string_view
 }
 
 TWatchRegistrySettings::TWatchRegistrySettings(TAppHandle AAppHandle, const QString &AAppName,
-                                               const platform::UserStore &AStore)
-    : FAppHandle(std::move(AAppHandle)), FAppName(AAppName.toStdU16String()), FStore(AStore)
+                                               const platform::UserStore &AStore, platform::KeyWatch::Polling APolling)
+    : FAppHandle(std::move(AAppHandle)), FAppName(AAppName.toStdU16String()), FStore(AStore),
+      FWatch(FStore, FAppName, APolling)
 {
+    setObjectName(QStringLiteral("KoRegistry"));
     // Whatever was left from before the start is discarded unseen, here and not on the thread: once
     // the window is up, another program may post a request, and that one must not be taken for a
     // leftover because the thread had not run yet.
@@ -222,26 +221,27 @@ void TWatchRegistrySettings::WaitFor()
     wait();
 }
 
+void TWatchRegistrySettings::Terminate()
+{
+    requestInterruption();
+    FWatch.stop();
+}
+
+// A look into the key at the start, for what was posted since the construction, and after every
+// wake-up, also after the one that ends the watcher.
 void TWatchRegistrySettings::run()
 {
     TRegistrySettings settings;
-    while (!isInterruptionRequested()) {
-        Warten();
-        if (!ReadRegistrySettings(FStore, FAppName, settings))
-            continue;
-        Abgeben(settings);
-        Warten();
+    for (;;) {
+        if (ReadRegistrySettings(FStore, FAppName, settings))
+            Abgeben(settings);
+        if (isInterruptionRequested())
+            return;
+        FWatch.wait();
     }
 }
 
-// Sleeps about 100 ms in short slices, so that an end is noticed soon.
-void TWatchRegistrySettings::Warten()
-{
-    for (int i = 0; i < kSchlafRunden && !isInterruptionRequested(); ++i)
-        msleep(kSchlafMs);
-}
-
-// Every request read in one poll, in this order: parameters, bring to front, close. Each waits for
+// Every request read in one look, in this order: parameters, bring to front, close. Each waits for
 // the one before it, so a close comes last and none is dropped.
 void TWatchRegistrySettings::Abgeben(const TRegistrySettings &ASettings) const
 {

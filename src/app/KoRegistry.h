@@ -3,6 +3,7 @@
 #pragma once
 
 #include "UebergabeSchluessel.h"
+#include "key_watch.h"
 #include "store.h"
 
 #include <QObject>
@@ -65,27 +66,31 @@ bool WriteRegistrySettings(const platform::UserStore &AStore, std::u16string_vie
 // values are still read.
 bool ReadRegistrySettings(const platform::UserStore &AStore, std::u16string_view AKey, TRegistrySettings &ASettings);
 
-// Polls the hand-off key about every 100 ms and hands each request to the main window, waiting
-// until it has been handled. Construction discards what waits in the key; polling runs from
-// start() until Terminate, so requests posted in between wait in the key. WaitFor and the
-// destructor go on handling what it hands over while they wait, so a request on the way never
-// deadlocks.
+// Looks into the hand-off key whenever a request may have arrived in it (see key_watch.h: woken by
+// the system, and about every 100 ms only where the system tells of no change) and hands each
+// request to the main window, waiting until it has been handled. Construction discards what
+// waits in the key; the watcher looks from start() until Terminate, so requests posted in between
+// wait in the key. WaitFor and the destructor go on handling what it hands over while they wait,
+// so a request on the way never deadlocks.
 class TWatchRegistrySettings : public QThread {
 public:
-    TWatchRegistrySettings(TAppHandle AAppHandle, const QString &AAppName, const platform::UserStore &AStore);
+    TWatchRegistrySettings(TAppHandle AAppHandle, const QString &AAppName, const platform::UserStore &AStore,
+                           platform::KeyWatch::Polling APolling = platform::KeyWatch::Polling::WhereNeeded);
     ~TWatchRegistrySettings() override;
 
-    void Terminate() { requestInterruption(); }
+    // Ends the watcher at once, also while it waits for a request.
+    void Terminate();
     void WaitFor();
 
 protected:
     void run() override;
 
 private:
-    void Warten();
     void Abgeben(const TRegistrySettings &ASettings) const;
 
     const TAppHandle FAppHandle;
     const std::u16string FAppName;
     const platform::UserStore FStore;
+    // From before the leftovers are discarded: nothing posted after that goes unnoticed.
+    platform::KeyWatch FWatch;
 };

@@ -6,8 +6,8 @@
 // killed writers left in the key it writes.
 #include "store.h"
 
+#include "key_folder.h"
 #include "regular_file.h"
-#include "storename.h"
 #include "utf.h"
 
 #include <atomic>
@@ -24,30 +24,14 @@
 namespace platform {
 namespace {
 
+using posix::fileName;
+using posix::keyFolder;
+using posix::kTempPrefix;
+using posix::rootFolder;
+
 constexpr std::string_view kStringTag = "REG_SZ\n";
 constexpr std::string_view kIntegerTag = "REG_DWORD\n";
-constexpr std::string_view kTempPrefix = ".~";
 constexpr int kWriteAttempts = 5;
-
-// A name as a file name, or nullopt when the store refuses it.
-std::optional<std::string> fileName(std::u16string_view name)
-{
-    if (!IsStoreName(name))
-        return std::nullopt;
-    return toUtf8(name);
-}
-
-// The folder of a key path below root, or nullopt when a part is refused.
-std::optional<std::string> keyFolder(const std::string &root, std::u16string_view path)
-{
-    const std::optional<std::vector<std::u16string_view>> parts = SplitKeyPath(path);
-    if (!parts)
-        return std::nullopt;
-    std::string folder = root;
-    for (const std::u16string_view part : *parts)
-        folder += '/' + *toUtf8(part);
-    return folder;
-}
 
 bool isDirectory(const std::string &path)
 {
@@ -340,14 +324,6 @@ private:
     std::string m_root;
     std::string m_folder;
 };
-
-std::optional<std::string> rootFolder(const std::u16string &root)
-{
-    std::optional<std::string> folder = toUtf8(root);
-    if (!folder || folder->empty())
-        return std::nullopt;
-    return folder;
-}
 
 } // namespace
 

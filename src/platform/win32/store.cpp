@@ -5,6 +5,7 @@
 // names without regard to case.
 #include "store.h"
 
+#include "key_path.h"
 #include "storename.h"
 #include "utf.h"
 #include "win32util.h"
@@ -12,6 +13,7 @@
 namespace platform {
 namespace {
 
+using win32::fullPath;
 using win32::KeyHandle;
 using win32::wide;
 
@@ -22,22 +24,6 @@ bool textFits(std::u16string_view text)
 {
     const std::optional<std::string> bytes = toUtf8(text);
     return bytes && bytes->size() <= kMaxTextBytes;
-}
-
-// The full path below HKEY_CURRENT_USER of a key path below the root, or nullopt when a part
-// of it is refused.
-std::optional<std::u16string> fullPath(const std::u16string &root, std::u16string_view path)
-{
-    const std::optional<std::vector<std::u16string_view>> parts = SplitKeyPath(path);
-    if (!parts)
-        return std::nullopt;
-    std::u16string full = root;
-    for (const std::u16string_view part : *parts) {
-        if (!full.empty())
-            full += u'\\';
-        full += part;
-    }
-    return full;
 }
 
 std::optional<std::u16string> valueName(std::u16string_view name)
