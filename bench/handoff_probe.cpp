@@ -254,7 +254,8 @@ int main(int argc, char **argv)
         Display::fail("the game's window did not come up");
     std::this_thread::sleep_for(std::chrono::seconds(2)); // let it settle after start-up
 
-    const std::string idleWithoutGame = idleFigures(first, idleSeconds);
+    std::printf("idle, no game: %s\n", idleFigures(first, idleSeconds).c_str());
+    std::fflush(stdout);
     // A new game on the first list of the chooser; then the game waits for a letter.
     const auto traced = [&](const std::string &start) {
         return waitFor([&] {
@@ -269,7 +270,8 @@ int main(int argc, char **argv)
     if (!traced("input\t1") || !waitFor([&] { return display.active() == window; }))
         Display::fail("no game began");
     std::this_thread::sleep_for(std::chrono::seconds(2)); // its first cue has played
-    const std::string idleInGame = idleFigures(first, idleSeconds);
+    std::printf("idle, a game waiting for a letter: %s\n", idleFigures(first, idleSeconds).c_str());
+    std::fflush(stdout);
 
     std::vector<double> runTimes;
     std::vector<double> cpuTimes;
@@ -330,7 +332,5 @@ int main(int argc, char **argv)
     std::printf("second copy run time: p50 %.1f ms, p95 %.1f ms; its CPU time: p50 %.1f ms, p95 %.1f ms\n",
                 percentile(runTimes, 0.5), percentile(runTimes, 0.95), percentile(cpuTimes, 0.5),
                 percentile(cpuTimes, 0.95));
-    std::printf("idle, no game: %s\n", idleWithoutGame.c_str());
-    std::printf("idle, a game waiting for a letter: %s\n", idleInGame.c_str());
     return 0;
 }

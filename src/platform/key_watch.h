@@ -2,13 +2,14 @@
 // until a value may have arrived in the key, and is woken by the system, not by a clock: inotify
 // on Linux, the registry's change notification on Windows.
 //
-// A wait ends when a value is put into the key (on POSIX: renamed into the key's folder, or
-// written and closed there; the store's own temporary files do not count), and when the key, or
-// a missing key above it, is made or removed; it may end for nothing more than that. The watch
-// counts from its construction: a change made before a wait, also before the first one and
-// while nobody waits, ends that wait at once. So a reader that waits and then looks into the key,
-// again and again, misses no value. Values deleted from the key and other keys of the store end
-// no wait.
+// A wait ends when a value is put into the key (on POSIX: renamed into the key's folder, or written
+// and closed there; the store's own temporary files do not count), also when the key, or a
+// missing key above it, had to be made for it; it may end for less, but never for a key that is
+// made and still empty, so that a reader does not delete the key between a writer's making it
+// and putting the value in. The watch counts from its construction: a value put in before a
+// wait, also before the first one and while nobody waits, ends that wait at once. So a reader
+// that waits and then looks into the key, again and again, misses no value. Other keys of the
+// store end no wait.
 //
 // Where the system tells of no change, the watch polls: it ends every wait after kPollInterval as
 // well. That is where notifications cannot be set up (the user's inotify instances or watches
@@ -42,8 +43,9 @@ public:
     bool wait();
     // Ends the wait in progress and every later one, at once; from any thread.
     void stop();
-    // Whether the watch polls now, for a reason above; it may begin to when the key's folders
-    // move to another file system or a notification can no longer be set up.
+    // Whether the system's notifications fall short here, for a reason above, so that the watch
+    // polls (unless told never to); it may begin to when the key's folders move to another file
+    // system or a notification can no longer be set up.
     bool polls() const;
 
 private:

@@ -1,6 +1,7 @@
 // One running copy: a second start brings the running game to the front and ends; the README's
 // shell line asks it to close, in whatever state the player left it; requests from before a start
-// are dropped; many starts at once leave one copy.
+// are dropped; requests arrive after the key's folders were removed; many starts at once leave one
+// copy.
 #include "E2eTest.h"
 #include "instance.h"
 
@@ -251,6 +252,30 @@ TEST_F(InstanceTest, RequestsFromBeforeTheStartAreDropped)
     ASSERT_TRUE(game().waitForMainWindow());
     EXPECT_TRUE(game().running());
     EXPECT_THAT(linesStartingWith(game().trace(), QStringLiteral("box\t")), testing::IsEmpty());
+}
+
+// The hand-off key's folder, and the store's folder above it, removed while the game runs (the
+// key kept by a value of another name until then): the next request makes them again and reaches
+// the game, and the game takes it out.
+TEST_F(InstanceTest, RequestsArriveAfterTheFoldersWereRemoved)
+{
+    ASSERT_TRUE(launch(oneList()));
+    const QString key = game().handOffFolder();
+    for (const QString &removed : {key, QFileInfo(key).path()}) {
+        SCOPED_TRACE(removed.toStdString());
+        ASSERT_TRUE(QDir().mkpath(key));
+        QFile other(QDir(key).filePath(QStringLiteral("Fremd")));
+        ASSERT_TRUE(other.open(QIODevice::WriteOnly) && other.write("REG_SZ\nbleibt") > 0);
+        other.close();
+        ASSERT_TRUE(QDir(removed).removeRecursively());
+
+        ASSERT_TRUE(game().minimise());
+        ASSERT_TRUE(game().postRequest(QStringLiteral("ProgramSetFocus")));
+        EXPECT_TRUE(game().waitForMainWindow());
+        EXPECT_TRUE(game().waitUntilHandOffKeyGone());
+    }
+    ASSERT_TRUE(game().postRequest(QStringLiteral("ProgramClose")));
+    EXPECT_TRUE(game().expectCleanExit());
 }
 
 // Twenty starts at the same moment leave exactly one running copy, with its window.

@@ -11,10 +11,13 @@
 #include <cerrno>
 #include <cstdint>
 #include <optional>
+#include <dirent.h>
+#include <fcntl.h>
 #include <poll.h>
 #include <string>
 #include <sys/eventfd.h>
 #include <sys/inotify.h>
+#include <sys/stat.h>
 #include <sys/statfs.h>
 #include <thread>
 #include <unistd.h>
@@ -59,6 +62,25 @@ bool changedFromElsewhere(const std::string &folder)
 {
     struct statfs info {};
     return ::statfs(folder.c_str(), &info) != 0 || posix::ChangedFromElsewhere(static_cast<unsigned long>(info.f_type));
+}
+
+// Whether anything but the store's temporary files and subkeys' folders lies in the folder: a value,
+// readable or not.
+bool holdsValues(const std::string &folder)
+{
+    DIR *dir = ::opendir(folder.c_str());
+    if (!dir)
+        return false;
+    bool found = false;
+    while (const dirent *entry = ::readdir(dir)) {
+        const std::string_view name = entry->d_name;
+        struct stat info {};
+        if (found || name == "." || name == ".." || name.starts_with(posix::kTempPrefix))
+            continue;
+        found = ::fstatat(::dirfd(dir), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISDIR(info.st_mode);
+    }
+    ::closedir(dir);
+    return found;
 }
 
 // A watch that fails for want of the folder: the caller looks further up.
@@ -117,7 +139,10 @@ struct KeyWatch::State {
         polls = !complete;
     }
 
-    // Reads what inotify has to tell; true when the key may have changed.
+    // Reads what inotify has to tell; true when a value may have arrived. The key's folder made is
+    // none yet: a writer makes it and then puts the value in, and a reader woken in between would
+    // find the key empty and remove it under the writer. Only values put in wake the reader, also
+    // those put in before the folder was watched.
     bool take()
     {
         bool changed = false;
@@ -152,7 +177,7 @@ struct KeyWatch::State {
         }
         if (again)
             arm();
-        return changed;
+        return changed && key && holdsValues(*key);
     }
 
     bool wait()

@@ -81,24 +81,39 @@ struct KeyWatch::State {
         polls = !complete;
     }
 
+    // Only a key that holds a value ends a wait: a writer makes the key and then puts the value
+    // in, and a reader woken in between would find the key empty and delete it under the writer.
+    bool holdsValues() const
+    {
+        DWORD values = 0;
+        return keyHandle && RegQueryInfoKeyW(keyHandle.get(), nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                             &values, nullptr, nullptr, nullptr, nullptr) == ERROR_SUCCESS &&
+               values > 0;
+    }
+
     bool wait()
     {
-        if (stopped)
-            return false;
-        if (!stopper || !keyChanged || !aboveChanged) {
-            std::this_thread::sleep_for(kPollInterval);
-            return !stopped;
+        for (;;) {
+            if (stopped)
+                return false;
+            if (!stopper || !keyChanged || !aboveChanged) {
+                std::this_thread::sleep_for(kPollInterval);
+                return !stopped;
+            }
+            const HANDLE events[] = {stopper.get(), aboveChanged.get(), keyChanged.get()};
+            const DWORD timeout = polls && polling == Polling::WhereNeeded ? DWORD(kPollInterval.count()) : INFINITE;
+            const DWORD woken = WaitForMultipleObjects(DWORD(std::size(events)), events, FALSE, timeout);
+            if (woken == WAIT_OBJECT_0 || stopped)
+                return false;
+            if (woken == WAIT_OBJECT_0 + 1 || woken == WAIT_OBJECT_0 + 2) {
+                arm();
+                if (!holdsValues())
+                    continue;
+            } else if (woken == WAIT_FAILED) {
+                std::this_thread::sleep_for(kPollInterval);
+            }
+            return true;
         }
-        const HANDLE events[] = {stopper.get(), aboveChanged.get(), keyChanged.get()};
-        const DWORD timeout = polls && polling == Polling::WhereNeeded ? DWORD(kPollInterval.count()) : INFINITE;
-        const DWORD woken = WaitForMultipleObjects(DWORD(std::size(events)), events, FALSE, timeout);
-        if (woken == WAIT_OBJECT_0 || stopped)
-            return false;
-        if (woken == WAIT_OBJECT_0 + 1 || woken == WAIT_OBJECT_0 + 2)
-            arm();
-        else if (woken == WAIT_FAILED)
-            std::this_thread::sleep_for(kPollInterval);
-        return true;
     }
 
     const std::optional<std::u16string> key;

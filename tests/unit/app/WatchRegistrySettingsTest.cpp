@@ -1,13 +1,17 @@
 // The hand-off watcher: it discards what waits when it is made, leaves what comes later in the key
-// until it is started, hands every request of a poll to the receiver's thread in a fixed order and
-// waits for each, and ends without deadlock while a request is on its way. Also run under
-// ThreadSanitizer.
+// until it is started, hands every request of a look into the key to the receiver's thread in a
+// fixed order and waits for each, and ends without deadlock while a request is on its way, and at
+// once while it waits. Its watch never polls here: every request is taken because the system told
+// of it, also one posted by the README's shell line and one after the key's folder, or the
+// store's, was removed and made again. Also run under ThreadSanitizer.
 #include "KoRegistry.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
 #include <QObject>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -37,8 +41,17 @@ protected:
 
     void SetUp() override { ASSERT_TRUE(m_dir.isValid()); }
 
-    platform::UserStore store() const { return platform::UserStore(m_dir.path().toStdU16String()); }
-    bool keyExists() const { return QDir(QDir(m_dir.path()).filePath(QStringLiteral("Lexomat"))).exists(); }
+    // The store as the game finds it with XDG_CONFIG_HOME at the temporary folder.
+    QString storeFolder() const { return QDir(m_dir.path()).filePath(QStringLiteral("lexomat")); }
+    QString keyFolder() const { return QDir(storeFolder()).filePath(QStringLiteral("Lexomat")); }
+    platform::UserStore store() const { return platform::UserStore(storeFolder().toStdU16String()); }
+    bool keyExists() const { return QDir(keyFolder()).exists(); }
+
+    std::unique_ptr<TWatchRegistrySettings> makeWatcher()
+    {
+        return std::make_unique<TWatchRegistrySettings>(handle(), QStringLiteral("Lexomat"), store(),
+                                                        platform::KeyWatch::Polling::Never);
+    }
 
     TAppHandle handle()
     {
@@ -74,7 +87,7 @@ protected:
     std::unique_ptr<TWatchRegistrySettings> startWatcher()
     {
         post(TRegistrySettings{{}, QStringLiteral("1"), QStringLiteral("1")});
-        auto watcher = std::make_unique<TWatchRegistrySettings>(handle(), QStringLiteral("Lexomat"), store());
+        auto watcher = makeWatcher();
         watcher->start();
         handleUntil([this] { return !keyExists(); });
         return watcher;
@@ -88,6 +101,29 @@ protected:
         const bool seen = handleUntil([&] { return m_received.calls.contains(marker); });
         m_received.calls.removeAll(marker);
         return seen;
+    }
+
+    // Posts a request with the README's shell line, as another program would.
+    testing::AssertionResult postByShellLine(const QString &valueName) const
+    {
+        QFile readme(QStringLiteral(LEXOMAT_SOURCE_DIR "/README.md"));
+        if (!readme.open(QIODevice::ReadOnly))
+            return testing::AssertionFailure() << "cannot read " << qPrintable(readme.fileName());
+        QString line;
+        for (const QString &candidate : QString::fromUtf8(readme.readAll()).split(u'\n')) {
+            if (candidate.contains(QStringLiteral("/ProgramClose\"")))
+                line = candidate.trimmed().replace(QStringLiteral("ProgramClose"), valueName);
+        }
+        if (line.isEmpty())
+            return testing::AssertionFailure() << "README.md has no shell line that posts ProgramClose";
+        QProcess shell;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_dir.path());
+        shell.setProcessEnvironment(environment);
+        shell.start(QStringLiteral("bash"), {QStringLiteral("-c"), line});
+        if (!shell.waitForFinished(kTimeoutMs) || shell.exitCode() != 0)
+            return testing::AssertionFailure() << "the README's line failed: " << qPrintable(line);
+        return testing::AssertionSuccess();
     }
 
     static std::unique_ptr<QCoreApplication> s_app;
@@ -114,12 +150,12 @@ TEST_F(WatchRegistrySettingsTest, LeftoversAreDiscardedUnseen)
 TEST_F(WatchRegistrySettingsTest, ARequestBeforeTheStartWaitsAndIsHandled)
 {
     post(TRegistrySettings{{}, {}, QStringLiteral("1")});
-    TWatchRegistrySettings watcher(handle(), QStringLiteral("Lexomat"), store());
+    const auto watcher = makeWatcher();
     EXPECT_FALSE(keyExists()) << "the leftovers are still there";
     post(TRegistrySettings{{}, QStringLiteral("1"), {}});
     QCoreApplication::processEvents();
     EXPECT_TRUE(keyExists());
-    watcher.start();
+    watcher->start();
     ASSERT_TRUE(handleUntil([this] { return !m_received.calls.isEmpty(); }));
     EXPECT_EQ(m_received.calls, QStringList{QStringLiteral("SetFocus")});
 }
@@ -127,7 +163,7 @@ TEST_F(WatchRegistrySettingsTest, ARequestBeforeTheStartWaitsAndIsHandled)
 // A watcher that was never started ends at once, and leaves what waits in the key.
 TEST_F(WatchRegistrySettingsTest, ANeverStartedWatcherEndsAtOnce)
 {
-    auto watcher = std::make_unique<TWatchRegistrySettings>(handle(), QStringLiteral("Lexomat"), store());
+    auto watcher = makeWatcher();
     post(TRegistrySettings::rsClose({}));
     watcher->Terminate();
     watcher->WaitFor();
@@ -142,7 +178,7 @@ struct PrecedenceCase {
     QStringList handled;
 };
 
-// Every request read in one poll is handled, in this order: parameters, bring to front, close; a
+// Every request read in one look into the key is handled, in this order: parameters, bring to front, close; a
 // close is never dropped. An empty value is taken out without a request. Every handler runs on the
 // receiver's thread.
 TEST_F(WatchRegistrySettingsTest, EveryRequestOfAPollInOrder)
@@ -176,6 +212,53 @@ TEST_F(WatchRegistrySettingsTest, EveryRequestOfAPollInOrder)
     ASSERT_TRUE(handledSoFar());
     EXPECT_TRUE(m_received.calls.isEmpty()) << "an empty close value is no request";
     EXPECT_TRUE(m_received.allOnReceiverThread);
+}
+
+// The README's shell line (a temporary file renamed into the key) reaches the idle watcher, and
+// the key is gone afterwards.
+TEST_F(WatchRegistrySettingsTest, TheShellLineOfTheReadmeIsSeen)
+{
+    const auto watcher = startWatcher();
+    ASSERT_TRUE(handledSoFar());
+    for (const QString &request : {QStringLiteral("ProgramSetFocus"), QStringLiteral("ProgramClose")}) {
+        SCOPED_TRACE(request.toStdString());
+        m_received.calls.clear();
+        ASSERT_TRUE(postByShellLine(request));
+        ASSERT_TRUE(handleUntil([this] { return !m_received.calls.isEmpty() && !keyExists(); }));
+        EXPECT_EQ(m_received.calls, QStringList{request.mid(7)}); // "SetFocus", "Close"
+    }
+}
+
+// The key's folder, or the store's folder above it, removed while the watcher waits and made
+// again by the next request: the request is taken.
+TEST_F(WatchRegistrySettingsTest, TheFoldersRemovedAndMadeAgainAreWatched)
+{
+    const auto watcher = startWatcher();
+    for (int round = 0; round < 2; ++round) {
+        for (const bool storeToo : {false, true}) {
+            SCOPED_TRACE(storeToo ? "the store's folder" : "the key's folder");
+            // A value of another name keeps the key there until its folder is removed.
+            const std::unique_ptr<platform::StoreKey> key = store().openKey(KoRegistry::Schluessel, true);
+            ASSERT_TRUE(key && key->writeString(u"Fremd", u"bleibt"));
+            ASSERT_TRUE(handledSoFar());
+            ASSERT_TRUE(keyExists());
+            ASSERT_TRUE(QDir(storeToo ? storeFolder() : keyFolder()).removeRecursively());
+            m_received.calls.clear();
+            ASSERT_TRUE(postByShellLine(QStringLiteral("ProgramSetFocus")));
+            ASSERT_TRUE(handleUntil([this] { return !m_received.calls.isEmpty() && !keyExists(); }));
+            EXPECT_EQ(m_received.calls, QStringList{QStringLiteral("SetFocus")});
+        }
+    }
+}
+
+// A watcher that waits for a request (and never polls) ends as soon as it is told to.
+TEST_F(WatchRegistrySettingsTest, TerminateEndsAWaitingWatcher)
+{
+    const auto watcher = startWatcher();
+    ASSERT_TRUE(handledSoFar());
+    watcher->Terminate();
+    watcher->WaitFor();
+    EXPECT_TRUE(watcher->isFinished());
 }
 
 // The receiver's thread does not handle events when it ends the watcher, while a request is on

@@ -84,8 +84,8 @@ TEST_F(KeyWatchContract, AValuePutInBeforeTheWaitEndsIt)
     EXPECT_TRUE(waiting.endsWithTrue());
 }
 
-// The key removed and made again, twice over, while the watch runs: each value put into the new
-// key wakes the wait.
+// The key removed and made again, thrice over, while the watch runs: the key made wakes nobody
+// while it is empty (a reader would delete it under the writer), the value put into it does.
 TEST_F(KeyWatchContract, TheKeyRemovedAndMadeAgainIsWatched)
 {
     ASSERT_TRUE(putValue());
@@ -95,7 +95,10 @@ TEST_F(KeyWatchContract, TheKeyRemovedAndMadeAgainIsWatched)
         ASSERT_TRUE(removeKey());
         Waiting waiting(*watch);
         ASSERT_TRUE(waiting.blocks());
-        ASSERT_TRUE(putValue());
+        const auto key = store.openKey(kKey, true);
+        ASSERT_NE(key, nullptr);
+        EXPECT_TRUE(waiting.blocks()) << "the empty key ended the wait";
+        ASSERT_TRUE(key->writeString(u"ProgramClose", u"1"));
         EXPECT_TRUE(waiting.endsWithTrue());
     }
 }
