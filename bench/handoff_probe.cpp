@@ -6,9 +6,10 @@
 //  - the second copy's own run time, from its start to its end, and the CPU time it used (user
 //    and system; on a loaded machine the run time is mostly waiting for a core), p50 and p95;
 //  - the idle running copy over IDLE_SECONDS (default 60) each, first with no game and then with
-//    a game waiting for a letter (started with Ctrl+N and Return through xdotool): the CPU it
-//    used, in percent of one core, and the wake-ups of each of its threads (voluntary and
-//    involuntary context switches from /proc/PID/task/TID/status), by thread name.
+//    a game waiting for a letter (started with Ctrl+N and Return through xdotool), each from 12 s
+//    after the last input: the CPU it used, in percent of one core, and the wake-ups of each of
+//    its threads (voluntary and involuntary context switches from /proc/PID/task/TID/status), by
+//    thread name.
 // The game runs with a fresh XDG_CONFIG_HOME and is ended by SIGTERM.
 #include "window_search.h"
 
@@ -252,7 +253,9 @@ int main(int argc, char **argv)
     if (first < 0 || !waitFor([&] { return (window = platform::FindWindowByCaptionEnd(kTitel)) != 0; }) ||
         !waitFor([&] { return display.active() == window; }))
         Display::fail("the game's window did not come up");
-    std::this_thread::sleep_for(std::chrono::seconds(2)); // let it settle after start-up
+    // Past start-up, and past the 10 s after which the text cursor stops blinking (TCaretRuhe).
+    constexpr auto kSettle = std::chrono::seconds(12);
+    std::this_thread::sleep_for(kSettle);
 
     std::printf("idle, no game: %s\n", idleFigures(first, idleSeconds).c_str());
     std::fflush(stdout);
@@ -269,7 +272,7 @@ int main(int argc, char **argv)
     press(window, "Return");
     if (!traced("input\t1") || !waitFor([&] { return display.active() == window; }))
         Display::fail("no game began");
-    std::this_thread::sleep_for(std::chrono::seconds(2)); // its first cue has played
+    std::this_thread::sleep_for(kSettle); // its first cue has played, the cursor rests
     std::printf("idle, a game waiting for a letter: %s\n", idleFigures(first, idleSeconds).c_str());
     std::fflush(stdout);
 
@@ -281,7 +284,7 @@ int main(int argc, char **argv)
     const auto secondStart = [&](const auto &hide) {
         hide();
         if (!waitFor([&] { return display.active() != window; }))
-            Display::fail("the game's window could not be hidden");
+            Display::fail("the game's window could not be hidden (minimised or covered)");
         // At a random moment of the watcher's 100 ms round, not in step with it.
         std::this_thread::sleep_for(std::chrono::milliseconds(phase(random)));
         const auto start = Clock::now();

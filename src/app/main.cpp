@@ -1,6 +1,7 @@
 // Lexomat's main sequence: locale adjustment, single-instance guard, application object, main
 // window, hand-off watcher, message loop, shutdown.
 #include "Anwendung.h"
+#include "CaretRuhe.h"
 #include "DatenListe.h"
 #include "FormatSettings.h"
 #include "Haupt.h"
@@ -112,6 +113,7 @@ int main(int argc, char *argv[])
     ZeilenZugangEinrichten();
     HinweisZugangEinrichten();
     TAnwendung app(argc, argv);
+    const TCaretRuhe caretRuhe(app);
     QTranslator qtDeutsch;
     if (!QtDeutschLaden(qtDeutsch, QCoreApplication::applicationDirPath(),
                         QLibraryInfo::path(QLibraryInfo::TranslationsPath))
