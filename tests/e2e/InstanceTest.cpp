@@ -267,7 +267,11 @@ TEST_F(InstanceTest, RequestsArriveAfterTheFoldersWereRemoved)
         QFile other(QDir(key).filePath(QStringLiteral("Fremd")));
         ASSERT_TRUE(other.open(QIODevice::WriteOnly) && other.write("REG_SZ\nbleibt") > 0);
         other.close();
-        ASSERT_TRUE(QDir(removed).removeRecursively());
+        // The game deletes the key itself once it finds it empty, maybe in the midst of this.
+        QDir folder(removed);
+        for (int attempt = 0; attempt < 5 && folder.exists(); ++attempt)
+            folder.removeRecursively();
+        ASSERT_FALSE(folder.exists());
 
         ASSERT_TRUE(game().minimise());
         ASSERT_TRUE(game().postRequest(QStringLiteral("ProgramSetFocus")));

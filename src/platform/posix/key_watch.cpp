@@ -31,6 +31,9 @@ namespace {
 constexpr std::uint32_t kKeyEvents = IN_CLOSE_WRITE | IN_MOVED_TO | IN_DELETE_SELF | IN_MOVE_SELF;
 // In a folder above it: the next folder on the way made or moved in, and the folder itself going.
 constexpr std::uint32_t kAboveEvents = IN_CREATE | IN_MOVED_TO | IN_DELETE_SELF | IN_MOVE_SELF;
+// How often the folders are watched again when one on the way is made meanwhile, before the watch
+// gives up and polls.
+constexpr int kArmAttempts = 8;
 // The watch is gone: its folder was removed or moved away, or its file system unmounted.
 constexpr std::uint32_t kGone = IN_DELETE_SELF | IN_MOVE_SELF | IN_IGNORED | IN_UNMOUNT;
 
@@ -83,6 +86,21 @@ bool holdsValues(const std::string &folder)
     return found;
 }
 
+// A folder itself, not a link to one.
+bool isFolder(const std::string &path)
+{
+    struct stat info {};
+    return ::lstat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+std::vector<int> descriptors(const std::vector<Watched> &watched)
+{
+    std::vector<int> all;
+    for (const Watched &w : watched)
+        all.push_back(w.descriptor);
+    return all;
+}
+
 // A watch that fails for want of the folder: the caller looks further up.
 bool folderMissing(int error)
 {
@@ -103,40 +121,64 @@ struct KeyWatch::State {
     void arm()
     {
         std::vector<Watched> now;
-        bool complete = inotify && stopper && key;
-        const auto watch = [&](const std::string &folder, std::uint32_t events, std::string awaited) {
-            const int descriptor = ::inotify_add_watch(inotify.get(), folder.c_str(), events | IN_ONLYDIR);
-            if (descriptor >= 0)
-                now.push_back({descriptor, folder, std::move(awaited)});
-            return descriptor >= 0 ? 0 : errno;
-        };
-        if (complete) {
-            // Not through a link: the store reaches no key through one.
-            const int error = watch(*key, kKeyEvents | IN_DONT_FOLLOW, {});
-            complete = error == 0 || folderMissing(error);
-            for (std::string below = *key; complete;) {
-                const std::size_t slash = below.find_last_of('/');
-                if (slash == std::string::npos || slash + 1 == below.size()) {
-                    complete = false; // not a path from the top: nothing above is there
-                    break;
-                }
-                const std::string above = slash == 0 ? std::string("/") : below.substr(0, slash);
-                const std::uint32_t links = above.size() > root->size() ? IN_DONT_FOLLOW : 0;
-                const int aboveError = watch(above, kAboveEvents | links, below.substr(slash + 1));
-                if (aboveError == 0)
-                    break;
-                complete = folderMissing(aboveError) && above != "/";
-                below = above;
-            }
+        std::vector<int> given = descriptors(watched);
+        Armed armed = Armed::Again;
+        for (int attempt = 0; attempt < kArmAttempts && armed == Armed::Again; ++attempt) {
+            now.clear();
+            armed = watchFolders(now);
+            const std::vector<int> added = descriptors(now);
+            given.insert(given.end(), added.begin(), added.end());
         }
-        for (const Watched &old : watched) {
-            if (std::none_of(now.begin(), now.end(), [&](const Watched &w) { return w.descriptor == old.descriptor; }))
-                ::inotify_rm_watch(inotify.get(), old.descriptor);
+        const std::vector<int> kept = descriptors(now);
+        for (const int descriptor : given) {
+            if (std::find(kept.begin(), kept.end(), descriptor) == kept.end())
+                ::inotify_rm_watch(inotify.get(), descriptor);
         }
         watched = std::move(now);
+        bool complete = armed == Armed::Complete;
         for (const Watched &w : watched)
             complete = complete && !changedFromElsewhere(w.folder);
         polls = !complete;
+    }
+
+    enum class Armed { Complete, Incomplete, Again };
+
+    // The key's folder, when it is there, and the nearest folder above it that is there. A folder
+    // on the way made after it was looked for and before the one above was watched is seen by
+    // neither watch: then the folders are to be watched again.
+    Armed watchFolders(std::vector<Watched> &now) const
+    {
+        if (!inotify || !stopper || !key)
+            return Armed::Incomplete;
+        // Not through a link: the store reaches no key through one.
+        const int keyError = watch(now, *key, kKeyEvents | IN_DONT_FOLLOW, {});
+        if (keyError != 0 && !folderMissing(keyError))
+            return Armed::Incomplete;
+        for (std::string below = *key;;) {
+            const std::size_t slash = below.find_last_of('/');
+            if (slash == std::string::npos || slash + 1 == below.size())
+                return Armed::Incomplete; // not a path from the top: nothing above is there
+            const std::string above = slash == 0 ? std::string("/") : below.substr(0, slash);
+            const std::uint32_t links = above.size() > root->size() ? IN_DONT_FOLLOW : 0;
+            const int aboveError = watch(now, above, kAboveEvents | links, below.substr(slash + 1));
+            if (aboveError == 0) {
+                const bool belowWatched = below == *key && keyError == 0;
+                return belowWatched || !isFolder(below) ? Armed::Complete : Armed::Again;
+            }
+            if (!folderMissing(aboveError) || above == "/")
+                return Armed::Incomplete;
+            below = above;
+        }
+    }
+
+    // 0, or the error of a watch that could not be set.
+    int watch(std::vector<Watched> &now, const std::string &folder, std::uint32_t events, std::string awaited) const
+    {
+        const int descriptor = ::inotify_add_watch(inotify.get(), folder.c_str(), events | IN_ONLYDIR);
+        if (descriptor < 0)
+            return errno;
+        now.push_back({descriptor, folder, std::move(awaited)});
+        return 0;
     }
 
     // Reads what inotify has to tell; true when a value may have arrived. The key's folder made is

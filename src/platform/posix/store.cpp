@@ -352,7 +352,12 @@ std::unique_ptr<StoreKey> UserStore::openKey(std::u16string_view path, bool crea
     const std::optional<std::string> folder = root ? keyFolder(*root, path) : std::nullopt;
     if (!folder || !reachedWithoutLinks(*root, *folder))
         return nullptr;
-    if (create ? !makeFolders(*folder) : !isDirectory(*folder))
+    bool there = create ? makeFolders(*folder) : isDirectory(*folder);
+    // A key made here and still empty may be deleted at once by the hand-off watcher, even
+    // before makeFolders has made it private: it is made again.
+    for (int attempt = 1; create && !there && attempt < kWriteAttempts; ++attempt)
+        there = makeFolders(*folder);
+    if (!there)
         return nullptr;
     return std::make_unique<PosixKey>(*root, *folder);
 }

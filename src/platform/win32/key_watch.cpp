@@ -29,7 +29,7 @@ Handle manualEvent()
 KeyHandle openForNotification(const std::u16string &path)
 {
     HKEY key = nullptr;
-    if (RegOpenKeyExW(HKEY_CURRENT_USER, wide(path), 0, KEY_NOTIFY, &key) != ERROR_SUCCESS)
+    if (RegOpenKeyExW(HKEY_CURRENT_USER, wide(path), 0, KEY_NOTIFY | KEY_QUERY_VALUE, &key) != ERROR_SUCCESS)
         return {};
     return KeyHandle(key);
 }

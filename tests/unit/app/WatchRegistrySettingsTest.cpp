@@ -242,10 +242,16 @@ TEST_F(WatchRegistrySettingsTest, TheFoldersRemovedAndMadeAgainAreWatched)
             ASSERT_TRUE(key && key->writeString(u"Fremd", u"bleibt"));
             ASSERT_TRUE(handledSoFar());
             ASSERT_TRUE(keyExists());
-            ASSERT_TRUE(QDir(storeToo ? storeFolder() : keyFolder()).removeRecursively());
+            // The watcher deletes the key itself once it finds it empty, maybe in the midst of this.
+            QDir removed(storeToo ? storeFolder() : keyFolder());
+            for (int attempt = 0; attempt < 5 && removed.exists(); ++attempt)
+                removed.removeRecursively();
+            ASSERT_FALSE(removed.exists());
             m_received.calls.clear();
             ASSERT_TRUE(postByShellLine(QStringLiteral("ProgramSetFocus")));
-            ASSERT_TRUE(handleUntil([this] { return !m_received.calls.isEmpty() && !keyExists(); }));
+            ASSERT_TRUE(handleUntil([this] { return !m_received.calls.isEmpty() && !keyExists(); }))
+                << "round " << round << ", in the key: "
+                << QDir(keyFolder()).entryList(QDir::AllEntries | QDir::Hidden).join(u' ').toStdString();
             EXPECT_EQ(m_received.calls, QStringList{QStringLiteral("SetFocus")});
         }
     }

@@ -484,7 +484,9 @@ TEST_F(StorePosix, SeveralProcessesShareOneKeyWithoutLosingValues)
 
 // The hand-off: one process posts requests into a key one at a time, another reads and deletes
 // each and deletes the key once it is empty. No request is lost when a post races with that
-// delete, whether the watcher deletes the key right after taking a request or on every round.
+// delete, whether the watcher deletes the key right after taking a request or on every round,
+// also when the poster makes the key anew for each post and the empty key goes before the value
+// is in.
 TEST_F(StorePosix, HandOffLosesNoRequest)
 {
     constexpr int kRequests = 300;
@@ -492,18 +494,21 @@ TEST_F(StorePosix, HandOffLosesNoRequest)
     const struct {
         const char *label;
         bool deleteEveryRound;
-    } watchers[] = {{"after_taking", false}, {"every_round", true}};
+        bool openForEachPost; // as the hand-off channel does: the key is made anew for each
+    } watchers[] = {{"after_taking", false, false}, {"every_round", true, false}, {"opened_for_each_post", true, true}};
     for (const auto &watcher : watchers) {
         SCOPED_TRACE(watcher.label);
         Children children;
         const pid_t poster = children.spawn([&] {
-            const auto key = store.openKey(handOff, true);
-            if (!key)
-                return 2;
+            auto key = store.openKey(handOff, true);
             for (int i = 0; i < kRequests; ++i) {
+                if (!key)
+                    return 2;
                 while (key->valueExists(u"Anfrage")) // the previous request is not taken yet
                     ::sched_yield();
-                if (!key->writeString(u"Anfrage", u16(i)))
+                if (watcher.openForEachPost)
+                    key = store.openKey(handOff, true);
+                if (!key || !key->writeString(u"Anfrage", u16(i)))
                     return 1;
             }
             return 0;
