@@ -205,6 +205,7 @@ TWatchRegistrySettings::~TWatchRegistrySettings()
 {
     Terminate();
     WaitFor();
+    const std::lock_guard beendet(FLaeuft);
 }
 
 void TWatchRegistrySettings::WaitFor()
@@ -231,6 +232,7 @@ void TWatchRegistrySettings::Terminate()
 // wake-up, also after the one that ends the watcher.
 void TWatchRegistrySettings::run()
 {
+    const std::lock_guard laeuft(FLaeuft);
     TRegistrySettings settings;
     for (;;) {
         if (ReadRegistrySettings(FStore, FAppName, settings))

@@ -12,6 +12,7 @@
 #include <QThread>
 
 #include <functional>
+#include <mutex>
 #include <string_view>
 
 // One request of each kind; an empty field means no request of that kind.
@@ -93,4 +94,7 @@ private:
     const platform::UserStore FStore;
     // From before the leftovers are discarded: nothing posted after that goes unnoticed.
     platform::KeyWatch FWatch;
+    // Held by the thread while it runs, and taken by the destructor: whatever the thread did is
+    // done before the fields go, in a way ThreadSanitizer sees (the end of a QThread it does not).
+    std::mutex FLaeuft;
 };

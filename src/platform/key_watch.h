@@ -22,6 +22,7 @@
 
 #include <chrono>
 #include <memory>
+#include <mutex>
 #include <string_view>
 
 namespace platform {
@@ -39,7 +40,8 @@ public:
     KeyWatch &operator=(const KeyWatch &) = delete;
 
     // Blocks until the key may have changed, or the poll interval has passed where the watch
-    // polls; false, at once, once stop() was called. One thread waits at a time.
+    // polls; false, at once, once stop() was called. One thread waits at a time; the watch is
+    // destroyed only after the last wait has returned.
     bool wait();
     // Ends the wait in progress and every later one, at once; from any thread.
     void stop();
@@ -51,6 +53,9 @@ public:
 private:
     struct State;
     const std::unique_ptr<State> m_state;
+    // Held while a thread waits, and taken by the destructor: whatever the waiting thread did to
+    // the state is done before the state goes, also as ThreadSanitizer sees it.
+    std::mutex m_waiting;
 };
 
 } // namespace platform

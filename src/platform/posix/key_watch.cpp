@@ -259,10 +259,14 @@ KeyWatch::KeyWatch(const UserStore &store, std::u16string_view keyPath, Polling 
 {
 }
 
-KeyWatch::~KeyWatch() = default;
+KeyWatch::~KeyWatch()
+{
+    const std::lock_guard lastWaitReturned(m_waiting);
+}
 
 bool KeyWatch::wait()
 {
+    const std::lock_guard waiting(m_waiting);
     return m_state->wait();
 }
 

@@ -16,6 +16,10 @@
 namespace platform {
 namespace {
 
+// How often the keys are watched again when one on the way is made meanwhile, before the watch
+// gives up and polls.
+constexpr int kArmAttempts = 8;
+
 using win32::fullPath;
 using win32::Handle;
 using win32::KeyHandle;
@@ -56,29 +60,43 @@ struct KeyWatch::State {
     // Asks for the next notifications, on the keys as they are now.
     void arm()
     {
+        Armed armed = Armed::Again;
+        for (int attempt = 0; attempt < kArmAttempts && armed == Armed::Again; ++attempt)
+            armed = armOnce();
+        polls = armed != Armed::Complete;
+    }
+
+    enum class Armed { Complete, Incomplete, Again };
+
+    // The key, when it is there, and the nearest key above it that is there. A key on the way
+    // made after it was looked for and before the one above was watched is seen by neither
+    // notification: then the keys are to be watched again.
+    Armed armOnce()
+    {
         // Closing a key signals its notification: the events are cleared only after that.
         keyHandle.reset();
         above.reset();
-        if (keyChanged)
-            ResetEvent(keyChanged.get());
-        if (aboveChanged)
-            ResetEvent(aboveChanged.get());
-        bool complete = stopper && keyChanged && aboveChanged && key;
-        if (complete) {
-            keyHandle = openForNotification(*key);
-            complete = !keyHandle || notifyOnce(keyHandle, REG_NOTIFY_CHANGE_LAST_SET, keyChanged);
-            for (std::u16string path = *key; complete && !above;) {
-                if (path.empty()) {
-                    complete = false; // HKEY_CURRENT_USER itself cannot be opened
-                    break;
-                }
-                const std::size_t slash = path.find_last_of(u'\\');
-                path = slash == std::u16string::npos ? std::u16string() : path.substr(0, slash);
-                above = openForNotification(path);
+        if (!stopper || !keyChanged || !aboveChanged || !key)
+            return Armed::Incomplete;
+        ResetEvent(keyChanged.get());
+        ResetEvent(aboveChanged.get());
+        keyHandle = openForNotification(*key);
+        if (keyHandle && !notifyOnce(keyHandle, REG_NOTIFY_CHANGE_LAST_SET, keyChanged))
+            return Armed::Incomplete;
+        for (std::u16string below = *key;;) {
+            if (below.empty())
+                return Armed::Incomplete; // HKEY_CURRENT_USER itself is not there
+            const std::size_t slash = below.find_last_of(u'\\');
+            const std::u16string path = slash == std::u16string::npos ? std::u16string() : below.substr(0, slash);
+            above = openForNotification(path);
+            if (above) {
+                if (!notifyOnce(above, REG_NOTIFY_CHANGE_NAME, aboveChanged))
+                    return Armed::Incomplete;
+                const bool belowWatched = below == *key && keyHandle;
+                return belowWatched || !openForNotification(below) ? Armed::Complete : Armed::Again;
             }
-            complete = complete && notifyOnce(above, REG_NOTIFY_CHANGE_NAME, aboveChanged);
+            below = path;
         }
-        polls = !complete;
     }
 
     // Only a key that holds a value ends a wait: a writer makes the key and then puts the value
@@ -132,10 +150,14 @@ KeyWatch::KeyWatch(const UserStore &store, std::u16string_view keyPath, Polling 
 {
 }
 
-KeyWatch::~KeyWatch() = default;
+KeyWatch::~KeyWatch()
+{
+    const std::lock_guard lastWaitReturned(m_waiting);
+}
 
 bool KeyWatch::wait()
 {
+    const std::lock_guard waiting(m_waiting);
     return m_state->wait();
 }
 
