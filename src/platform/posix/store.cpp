@@ -281,8 +281,8 @@ private:
     }
 
     // The hand-off watcher deletes a key as soon as it is empty; the parent lock keeps it from
-    // doing so while this write makes the key's folder and puts the value in. Should an ancestor
-    // key vanish meanwhile, the folders are made again and the write repeated.
+    // doing so while this write makes the key's folder and puts its temporary file in. Should an
+    // ancestor key vanish meanwhile, the folders are made again and the write repeated.
     bool write(std::u16string_view name, const std::string &content)
     {
         const std::optional<std::string> path = valuePath(name);
@@ -296,8 +296,8 @@ private:
                 continue;
             if (!reachedWithoutLinks(m_root, m_folder))
                 return false;
-            const ParentLock lock(m_folder, LOCK_SH);
-            if (!lock.held() || !makeFolders(m_folder))
+            std::optional<ParentLock> lock(std::in_place, m_folder, LOCK_SH);
+            if (!lock->held() || !makeFolders(m_folder))
                 continue;
             removeStaleTemps(m_folder);
             const std::string temp = m_folder + '/' + std::string(kTempPrefix) + std::to_string(::getpid()) + '.' +
@@ -309,6 +309,10 @@ private:
                     continue;
                 return false;
             }
+            // From here the temporary file keeps the folder (deleteKey removes only an empty one),
+            // and the lock goes before the value is put in: the reader that the value wakes finds
+            // the key free to delete once it has taken the value.
+            lock.reset();
             const bool written = ::fchmod(fd, 0600) == 0 && writeAll(fd, content);
             const bool closed = ::close(fd) == 0;
             if (written && closed && ::rename(temp.c_str(), path->c_str()) == 0)
