@@ -81,7 +81,7 @@ TEST_F(KeysTest, DeleteCostsNothing)
                 testing::ElementsAre(status(2, QStringLiteral("\"A\" war richtig"))));
 }
 
-// Ctrl+S, the auto-repeat of a held key and the Escape that closes a menu guess nothing; a dead key
+// Ctrl with a letter, the auto-repeat of a held key and the Escape that closes a menu guess nothing; a dead key
 // and a letter, and ß with Caps Lock on, are guesses like any letter; a word's space shows from the
 // start, so the word can be solved.
 TEST_F(KeysTest, OnlyNewKeyPressesOfCharactersAreGuesses)
@@ -91,7 +91,9 @@ TEST_F(KeysTest, OnlyNewKeyPressesOfCharactersAreGuesses)
     ASSERT_TRUE(game().expectAll({input(true), focus(QStringLiteral("Memo1")), word(QStringLiteral("----- -----"))}));
     const int gameStart = game().position();
 
-    ASSERT_TRUE(game().key(QStringLiteral("ctrl+s")));
+    // Every Ctrl+letter that no menu item takes and that would otherwise type a control character.
+    ASSERT_TRUE(game().key(QStringLiteral("ctrl+b ctrl+d ctrl+e ctrl+f ctrl+g ctrl+i ctrl+j ctrl+k ctrl+l ctrl+o ctrl+p "
+                                          "ctrl+q ctrl+r ctrl+s ctrl+t ctrl+u ctrl+y")));
     // Held for well over the X server's delay before it repeats a key.
     ASSERT_TRUE(game().holdKey(QStringLiteral("q"), 1500));
     ASSERT_TRUE(game().key(QStringLiteral("q")));

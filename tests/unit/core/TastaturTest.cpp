@@ -94,6 +94,18 @@ TEST(Tastatur, KeyPressesMakeTheGuessesOfTheClassicEditControl)
     }
 }
 
+// Ctrl with any letter, with or without Shift, types the letter's control character on the German
+// keymap (Ctrl+S U+0013, Ctrl+I a TAB, Ctrl+J a line feed): none of the 26 is a guess.
+TEST(Tastatur, CtrlWithAnyLetterIsNoGuess)
+{
+    for (int i = 0; i < 26; ++i) {
+        for (const Qt::KeyboardModifiers modifiers : {Qt::KeyboardModifiers(Qt::ControlModifier), Qt::ControlModifier | Qt::ShiftModifier}) {
+            const Fall fall{"Ctrl+letter", Qt::Key_A + i, modifiers, QString(QChar(char16_t(1 + i))), Neu, std::nullopt};
+            EXPECT_EQ(Rateversuch(fall), std::nullopt) << "Ctrl+" << char('A' + i) << (modifiers & Qt::ShiftModifier ? " with Shift" : "");
+        }
+    }
+}
+
 // The auto-repeat of a held key, as the X server sends it (a release and a press with the same
 // time stamp, which Qt marks as a repeat only now and then), and as Qt marks it elsewhere.
 TEST(Tastatur, TheAutoRepeatOfAHeldKeyIsToldFromANewPress)
