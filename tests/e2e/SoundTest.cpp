@@ -269,9 +269,9 @@ QByteArray SoxWav(const QStringList &format)
     return file.readAll();
 }
 
-// Cue files from sox: 24-bit samples (which sox writes in the extensible format) and floating-point
-// samples are heard; a format the game does not play is named once in a box that says which WAV
-// files it plays, and the wrong letter counts all the same.
+// Cue files from sox: 24-bit and 32-bit integer samples (which sox writes in the extensible format)
+// and floating-point samples are heard; a format the game does not play is named once in a box
+// that says which WAV files it plays, and the wrong letter counts all the same.
 TEST_F(SoundTest, CueFilesFromSoxAreHeardOrNamedWithWhatPlays)
 {
     const QString unplayable = QStringLiteral("Die Klangdatei \"Falsch.wav\" lässt sich nicht abspielen: sie ist keine "
@@ -285,6 +285,8 @@ TEST_F(SoundTest, CueFilesFromSoxAreHeardOrNamedWithWhatPlays)
                                      QStringLiteral("-r"), QStringLiteral("48000")}, true},
         {"32-bit floating point", {QStringLiteral("-e"), QStringLiteral("floating-point"), QStringLiteral("-b"),
                                    QStringLiteral("32")}, true},
+        {"32-bit integers at 22.05 kHz", {QStringLiteral("-e"), QStringLiteral("signed-integer"), QStringLiteral("-b"),
+                                          QStringLiteral("32"), QStringLiteral("-r"), QStringLiteral("22050")}, true},
         {"8-bit mu-law", {QStringLiteral("-e"), QStringLiteral("u-law"), QStringLiteral("-b"), QStringLiteral("8"),
                           QStringLiteral("-r"), QStringLiteral("8000")}, false},
         {"24-bit in six channels", {QStringLiteral("-b"), QStringLiteral("24"), QStringLiteral("-c"), QStringLiteral("6")},
