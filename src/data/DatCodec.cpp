@@ -12,7 +12,7 @@ constexpr std::array<char16_t, 256> makeDecodeTable()
 {
     std::array<char16_t, 256> table{};
     for (int b = 0; b < 256; ++b)
-        table[b] = (b >= 0x80 && b < 0xA0) ? Cp1252::High[b - 0x80] : char16_t(b);
+        table[b] = Cp1252::charOf(static_cast<unsigned char>(b));
     // Word lists written in DOS code page 437 or 850 keep their umlauts.
     table[0x8E] = u'Ä';
     table[0x99] = u'Ö';

@@ -13,16 +13,6 @@ namespace {
 // How many rows at the top of the file decide the separator.
 constexpr int StichprobenZeilen = 10;
 
-QString alsWindows1252(QByteArrayView bytes)
-{
-    QString text(bytes.size(), Qt::Uninitialized);
-    for (qsizetype i = 0; i < bytes.size(); ++i) {
-        const auto b = static_cast<unsigned char>(bytes[i]);
-        text[i] = (b >= 0x80 && b < 0xA0) ? QChar(Cp1252::High[b - 0x80]) : QChar(b);
-    }
-    return text;
-}
-
 QString keineZeile()
 {
     return QStringLiteral("die Datei enthält keine Zeile mit Text");
@@ -135,7 +125,7 @@ CsvErgebnis csvLesen(QByteArrayView bytes)
     QString text = utf8.decode(bytes);
     if (utf8.hasError()) {
         kodierung = CsvTabelle::Kodierung::Windows1252;
-        text = alsWindows1252(bytes);
+        text = Cp1252::decode(bytes);
     }
 
     CsvErgebnis ergebnis = zerlegen(text, trennerFinden(text));

@@ -1,4 +1,4 @@
-// Encoding texts in Windows-1252.
+// Decoding and encoding texts in Windows-1252.
 #include "Cp1252.h"
 
 namespace Cp1252 {
@@ -14,6 +14,14 @@ QByteArray encode(QStringView text)
             ++i;
     }
     return bytes;
+}
+
+QString decode(QByteArrayView bytes)
+{
+    QString text(bytes.size(), Qt::Uninitialized);
+    for (qsizetype i = 0; i < bytes.size(); ++i)
+        text[i] = QChar(charOf(static_cast<unsigned char>(bytes[i])));
+    return text;
 }
 
 } // namespace Cp1252

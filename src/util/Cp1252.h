@@ -1,8 +1,10 @@
 // Windows-1252, the 8-bit code page of German Windows: the one table of its bytes 0x80..0x9F, and
-// the one encoder into it. Every other byte stands for the code point of its own value.
+// the one decoder and encoder. Every other byte stands for the code point of its own value.
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
 #include <QStringView>
 
 #include <array>
@@ -17,6 +19,12 @@ inline constexpr std::array<char16_t, 32> High = {
     0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
+
+// The character of a byte.
+constexpr char16_t charOf(unsigned char b)
+{
+    return (b >= 0x80 && b < 0xA0) ? High[b - 0x80] : char16_t(b);
+}
 
 // The byte of a character; none when the code page has no byte for it.
 constexpr std::optional<unsigned char> byteOf(char16_t c)
@@ -33,5 +41,8 @@ constexpr std::optional<unsigned char> byteOf(char16_t c)
 // A text in Windows-1252, '?' for a character the code page lacks (as Windows' own conversion
 // does without a best fit); a surrogate pair is one character.
 QByteArray encode(QStringView text);
+
+// The text of bytes in Windows-1252: one character a byte.
+QString decode(QByteArrayView bytes);
 
 } // namespace Cp1252

@@ -1,4 +1,5 @@
-// The one Windows-1252 encoder: the byte of every character the code page has, '?' for the others.
+// The one Windows-1252 decoder and encoder: the character of every byte, the byte of every character
+// the code page has, '?' for the others.
 #include "Cp1252.h"
 
 #include <QString>
@@ -29,13 +30,22 @@ TEST(Cp1252, EncodesLikeWindows)
         EXPECT_EQ(Cp1252::encode(text), bytes) << text.toStdString();
 }
 
-// Every byte has exactly the character of the table, and that character gives the byte back.
+// Every byte has exactly the character of the table, and that character gives the byte back; a
+// text of all 256 bytes decodes byte by byte and encodes back to the same bytes.
 TEST(Cp1252, EveryByteAndItsCharacterMapToEachOther)
 {
+    QByteArray alle;
     for (int b = 0; b < 256; ++b) {
         const char16_t c = (b >= 0x80 && b < 0xA0) ? Cp1252::High[b - 0x80] : char16_t(b);
+        EXPECT_EQ(Cp1252::charOf(static_cast<unsigned char>(b)), c) << "byte " << b;
         EXPECT_EQ(Cp1252::byteOf(c), std::optional<unsigned char>(b)) << "byte " << b;
+        alle += char(b);
     }
+    const QString text = Cp1252::decode(alle);
+    ASSERT_EQ(text.size(), 256);
+    EXPECT_EQ(text[0x80], QChar(0x20AC));
+    EXPECT_EQ(text[0xE4], QChar(u'ä'));
+    EXPECT_EQ(Cp1252::encode(text), alle);
     for (const char16_t c : {u'\u0100', u'\u20AD', u'\uFFFD', char16_t(0x0080), char16_t(0x009F)})
         EXPECT_EQ(Cp1252::byteOf(c), std::nullopt) << "U+" << std::hex << int(c);
 }
