@@ -2,7 +2,7 @@
 // where it polls as well, and the poll where inotify cannot be had.
 #include "KeyWatchWaiting.h"
 #include "StoreFixturePosix.h"
-#include "remote_files.h"
+#include "posix/remote_files.h"
 
 #include <gtest/gtest.h>
 
