@@ -388,10 +388,19 @@ bool ListenFenster::speichern()
     }
     const QString name = eigenerName();
     const QString pfad = QDir(m_ordner.eigene).filePath(name);
-    if (QFileInfo::exists(pfad) &&
-        box(QMessageBox::Question, text(ListenTexte::Ersetzen).arg(name), QMessageBox::Yes | QMessageBox::No,
-            QMessageBox::No) != QMessageBox::Yes)
-        return speichernUnter();
+    const auto gefragt = [this](const char *frage, const QString &name) {
+        return box(QMessageBox::Question, text(frage).arg(name), QMessageBox::Yes | QMessageBox::No, QMessageBox::No) ==
+               QMessageBox::Yes;
+    };
+    if (QFileInfo::exists(pfad)) {
+        if (!gefragt(ListenTexte::Ersetzen, name))
+            return speichernUnter();
+    } else if (!m_schreibgeschuetzt && !m_ordner.mitgelieferte.isEmpty() &&
+               QFileInfo::exists(QDir(m_ordner.mitgelieferte).filePath(name))) {
+        // The game lists an own file in the place of the bundled one of the same name.
+        if (!gefragt(ListenTexte::Verdecken, name))
+            return speichernUnter();
+    }
     return schreiben(pfad);
 }
 

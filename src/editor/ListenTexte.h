@@ -47,6 +47,9 @@ inline constexpr char NichtSpeicherbar[] =
     "seiner Zeile.";
 inline constexpr char Ersetzen[] =
     "Es gibt schon eine Wortliste „%1“ unter den eigenen Listen.\nSoll sie ersetzt werden?";
+inline constexpr char Verdecken[] =
+    "Eine mitgelieferte Wortliste heißt auch „%1“; das Spiel bietet dann die neue Liste an ihrer Stelle an.\nSoll "
+    "sie trotzdem so gespeichert werden?";
 inline constexpr char SchreibenFehlgeschlagen[] = "Die Liste konnte nicht als „%1“ gespeichert werden: %2.";
 inline constexpr char OrdnerFehlt[] = "Der Ordner „%1“ für die eigenen Listen konnte nicht angelegt werden.";
 inline constexpr char LesenFehlgeschlagen[] = "Die Datei „%1“ konnte nicht gelesen werden: %2";

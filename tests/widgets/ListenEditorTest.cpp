@@ -259,6 +259,29 @@ TEST_F(ListenFensterTest, AListLargerThanTheEditorTakesIsNotOpened)
     EXPECT_EQ(fenster.modell().rowCount(), 0);
 }
 
+// A new list whose name is a bundled list's would stand in that list's place in the game: saving
+// asks first, and "Nein" offers another name (cancelled here) and saves nothing.
+TEST_F(ListenFensterTest, ANewListThatWouldHideABundledOneIsSavedOnlyWhenThePlayerSaysSo)
+{
+    schreiben(QDir(mitgeliefert.path()).filePath(u"tiere.dat"_s), u"Tiere im Zoo"_s, {u"Hund\vBellt"_s});
+    ListenModell &modell = fenster.modell();
+    modell.titelSetzen(u"tiere"_s);
+    modell.anhaengen({{u"Katze"_s, u"Miaut"_s}}, {}, u"Importieren"_s);
+
+    bool gespeichert = true;
+    std::vector<std::string> gesehen = beantworten({QMessageBox::No}, [&] { gespeichert = fenster.speichern(); });
+    EXPECT_FALSE(gespeichert);
+    ASSERT_EQ(gesehen.size(), 2);
+    EXPECT_THAT(gesehen[0], HasSubstr("Eine mitgelieferte Wortliste heißt auch „tiere.dat“"));
+    EXPECT_EQ(gesehen[1], "(Dateidialog)");
+    EXPECT_TRUE(QDir(eigene.path()).isEmpty());
+
+    gesehen = beantworten({QMessageBox::Yes}, [&] { gespeichert = fenster.speichern(); });
+    EXPECT_TRUE(gespeichert);
+    EXPECT_EQ(gesehen.size(), 1);
+    EXPECT_EQ(fenster.pfad(), eigenePfad(u"tiere.dat"_s));
+}
+
 // The bytes left are those of the row the keyboard is on: with no row left, or in a new list, the
 // status bar names none.
 TEST_F(ListenFensterTest, TheBytesLeftNameOnlyARowThatIsThere)
