@@ -85,14 +85,14 @@ testing::AssertionResult EditorProcess::expect(const QString &line)
     }
 }
 
-testing::AssertionResult EditorProcess::waitForWindow(const QString &what, bool main)
+testing::AssertionResult EditorProcess::waitForWindow(const QString &what, bool main, const QString &name)
 {
     const QDeadlineTimer deadline(ExpectationTimeoutMs);
     GameProcess::ActiveWindow window;
     while (running() && !deadline.hasExpired()) {
         window = GameProcess::activeWindow();
-        if (window.pid == m_process.processId() && (main ? m_mainWindow.isEmpty() || window.id == m_mainWindow
-                                                         : window.id != m_mainWindow)) {
+        if (window.pid == m_process.processId() && (name.isEmpty() || window.name == name) &&
+            (main ? m_mainWindow.isEmpty() || window.id == m_mainWindow : window.id != m_mainWindow)) {
             if (m_mainWindow.isEmpty())
                 m_mainWindow = window.id;
             return testing::AssertionSuccess();
@@ -109,9 +109,11 @@ testing::AssertionResult EditorProcess::waitForMainWindow()
     return waitForWindow(QStringLiteral("the editor's window"), true);
 }
 
-testing::AssertionResult EditorProcess::waitForOtherWindow()
+testing::AssertionResult EditorProcess::waitForOtherWindow(const QString &name)
 {
-    return waitForWindow(QStringLiteral("another window of the editor"), false);
+    return waitForWindow(name.isEmpty() ? QStringLiteral("another window of the editor")
+                                        : QStringLiteral("the editor's window \"%1\"").arg(name),
+                         false, name);
 }
 
 testing::AssertionResult EditorProcess::expectTitle(const QString &title)

@@ -28,9 +28,10 @@ public:
 
     // Waits for `line` in the trace after the lines matched so far.
     testing::AssertionResult expect(const QString &line);
-    // Waits until the editor's main window has the focus again, or another of its windows has it.
+    // Waits until the editor's main window has the focus again, or another of its windows has it
+    // (with `name`, that window: a dialog that follows another is told from the one before it).
     testing::AssertionResult waitForMainWindow();
-    testing::AssertionResult waitForOtherWindow();
+    testing::AssertionResult waitForOtherWindow(const QString &name = {});
     // Waits until the editor's main window has the title `title`.
     testing::AssertionResult expectTitle(const QString &title);
 
@@ -39,7 +40,7 @@ public:
     bool running() const { return m_process.state() != QProcess::NotRunning; }
 
 private:
-    testing::AssertionResult waitForWindow(const QString &what, bool main);
+    testing::AssertionResult waitForWindow(const QString &what, bool main, const QString &name = {});
     QStringList trace() const;
 
     QTemporaryDir m_dir;

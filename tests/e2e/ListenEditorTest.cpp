@@ -164,15 +164,17 @@ TEST_F(ListenEditorTest, AnImportLargerThanTheEditorTakesIsRefused)
 
     ASSERT_TRUE(editor.start());
     ASSERT_TRUE(GameProcess::key(QStringLiteral("ctrl+i")));
-    ASSERT_TRUE(editor.waitForOtherWindow()); // the file dialog, its name field has the keyboard
+    // The file dialog, its name field has the keyboard; then the preview, "Übernehmen" its default.
+    ASSERT_TRUE(editor.waitForOtherWindow(QStringLiteral("Wörter importieren")));
     ASSERT_TRUE(GameProcess::type(tabelle));
     ASSERT_TRUE(GameProcess::key(QStringLiteral("Return")));
-    ASSERT_TRUE(editor.waitForOtherWindow()); // the preview, "Übernehmen" is its default
+    ASSERT_TRUE(editor.waitForOtherWindow(QStringLiteral("CSV-Import")));
     ASSERT_TRUE(GameProcess::key(QStringLiteral("Return")));
     ASSERT_TRUE(editor.expect(box(QStringLiteral("„gross.csv“ konnte nicht importiert werden: die Liste hätte dann %1 "
                                                  "Einträge, der Editor bearbeitet höchstens %2")
                                       .arg(zeilen)
                                       .arg(MaxListenEintraege))));
+    ASSERT_TRUE(editor.waitForOtherWindow(QStringLiteral("Lexomat – Wortlisten")));
     ASSERT_TRUE(GameProcess::key(QStringLiteral("Return")));
     ASSERT_TRUE(editor.waitForMainWindow());
     EXPECT_TRUE(editor.expectTitle(QStringLiteral("Neue Liste") + Fenster));
