@@ -1,6 +1,8 @@
 // The hint area: its choice of line breaks, no text from elsewhere, and how screen readers read it.
 #include "HinweisBereich.h"
 
+#include "ZugangsFabrik.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QEvent>
@@ -217,9 +219,5 @@ QAccessibleInterface *ZugangFuer(const QString &AKlasse, QObject *AObject)
 
 void HinweisZugangEinrichten()
 {
-    static const bool eingerichtet = [] {
-        QAccessible::installFactory(ZugangFuer);
-        return true;
-    }();
-    Q_UNUSED(eingerichtet);
+    ZugangsFabrikEinrichten(ZugangFuer);
 }

@@ -2,6 +2,8 @@
 // each announcement.
 #include "Benachrichtigung.h"
 
+#include "ZugangsFabrik.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QWidget>
@@ -47,11 +49,7 @@ QAccessibleInterface *ZugangFuer(const QString &AKlasse, QObject *AObject)
 TBenachrichtigungsAnsager::TBenachrichtigungsAnsager(QWidget *AFenster)
 {
     // Qt keeps the first interface it made for an object: the factory comes before the field.
-    static const bool eingerichtet = [] {
-        QAccessible::installFactory(ZugangFuer);
-        return true;
-    }();
-    Q_UNUSED(eingerichtet);
+    ZugangsFabrikEinrichten(ZugangFuer);
     for (TBenachrichtigungsFeld *&feld : FFelder)
         feld = new TBenachrichtigungsFeld(AFenster);
 }

@@ -2,6 +2,8 @@
 // reports them, with the text's attributes in one run.
 #include "ZeilenZugang.h"
 
+#include "ZugangsFabrik.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QLabel>
@@ -110,9 +112,5 @@ QAccessibleInterface *ZugangFuer(const QString &, QObject *AObject)
 
 void ZeilenZugangEinrichten()
 {
-    static const bool eingerichtet = [] {
-        QAccessible::installFactory(ZugangFuer);
-        return true;
-    }();
-    Q_UNUSED(eingerichtet);
+    ZugangsFabrikEinrichten(ZugangFuer);
 }
