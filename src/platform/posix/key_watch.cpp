@@ -4,6 +4,7 @@
 #include "key_watch.h"
 
 #include "key_folder.h"
+#include "regular_file.h"
 #include "remote_files.h"
 
 #include <algorithm>
@@ -36,23 +37,6 @@ constexpr std::uint32_t kAboveEvents = IN_CREATE | IN_MOVED_TO | IN_DELETE_SELF 
 constexpr int kArmAttempts = 8;
 // The watch is gone: its folder was removed or moved away, or its file system unmounted.
 constexpr std::uint32_t kGone = IN_DELETE_SELF | IN_MOVE_SELF | IN_IGNORED | IN_UNMOUNT;
-
-class Descriptor {
-public:
-    explicit Descriptor(int fd) : m_fd(fd) {}
-    ~Descriptor()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    Descriptor(const Descriptor &) = delete;
-    Descriptor &operator=(const Descriptor &) = delete;
-    int get() const { return m_fd; }
-    explicit operator bool() const { return m_fd >= 0; }
-
-private:
-    int m_fd;
-};
 
 // One folder watched: the key's own (no `awaited` name), or one above it waiting for `awaited`.
 struct Watched {
@@ -247,8 +231,8 @@ struct KeyWatch::State {
     const std::optional<std::string> root;
     const std::optional<std::string> key;
     const Polling polling;
-    const Descriptor inotify{::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)};
-    const Descriptor stopper{::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)};
+    const FileHandle inotify{::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)};
+    const FileHandle stopper{::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)};
     std::vector<Watched> watched;
     std::atomic<bool> polls{false};
     std::atomic<bool> stopped{false};
