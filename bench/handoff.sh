@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # handoff.sh [BUILD_DIR]: one running copy's figures (bench_handoff_probe): hand-off latency of a
-# second start, the second copy's run time, and the idle copy's CPU. RUNS (default 20) second
-# starts, IDLE seconds (default 60) of idling, without and with a game. Without a DISPLAY it runs itself under
-# scripts/display-session (Xvfb, openbox).
+# second start, the second copy's run time, and the idle copy's CPU and wake-ups by thread. RUNS
+# (default 20) second starts, IDLE seconds (default 60) of idling at rest, without and with a
+# game. Without a DISPLAY it runs itself under scripts/display-session (Xvfb, openbox).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "${1:-$root/build/default}" && pwd)

@@ -5,11 +5,12 @@
 //    run, and as many with the game covered by another window (the probe's own);
 //  - the second copy's own run time, from its start to its end, and the CPU time it used (user
 //    and system; on a loaded machine the run time is mostly waiting for a core), p50 and p95;
-//  - the idle running copy over IDLE_SECONDS (default 60) each, first with no game and then with
-//    a game waiting for a letter (started with Ctrl+N and Return through xdotool), each from 12 s
-//    after the last input: the CPU it used, in percent of one core, and the wake-ups of each of
-//    its threads (voluntary and involuntary context switches from /proc/PID/task/TID/status), by
-//    thread name.
+//  - the idle running copy, first with no game and then with a game waiting for a letter (started
+//    with Ctrl+N and Return through xdotool): the CPU it used, in percent of one core, and the
+//    wake-ups of each of its threads (voluntary and involuntary context switches from
+//    /proc/PID/task/TID/status), by thread name; first over the 35 s after the last input, while
+//    what that input set going comes to rest (the text cursor blinks for 10 s, Qt's pixmap cache
+//    ages what the last paint put in once, 30 s after it), then over IDLE_SECONDS (default 60).
 // The game runs with a fresh XDG_CONFIG_HOME and is ended by SIGTERM.
 #include "window_search.h"
 
@@ -253,12 +254,17 @@ int main(int argc, char **argv)
     if (first < 0 || !waitFor([&] { return (window = platform::FindWindowByCaptionEnd(kTitel)) != 0; }) ||
         !waitFor([&] { return display.active() == window; }))
         Display::fail("the game's window did not come up");
-    // Past start-up, and past the 10 s after which the text cursor stops blinking (TCaretRuhe).
-    constexpr auto kSettle = std::chrono::seconds(12);
-    std::this_thread::sleep_for(kSettle);
-
-    std::printf("idle, no game: %s\n", idleFigures(first, idleSeconds).c_str());
-    std::fflush(stdout);
+    // What the last input set going comes to rest within this: the text cursor blinks for 10 s
+    // (TCaretRuhe), and Qt's pixmap cache ages the pixmaps that the last paint put in, once, 30 s
+    // after the paint.
+    constexpr int kSettleSeconds = 35;
+    const auto idle = [&](const char *what) {
+        std::printf("idle, %s: coming to rest, the first %d s: %s\n", what, kSettleSeconds,
+                    idleFigures(first, kSettleSeconds).c_str());
+        std::printf("idle, %s: at rest, the %d s after: %s\n", what, idleSeconds, idleFigures(first, idleSeconds).c_str());
+        std::fflush(stdout);
+    };
+    idle("no game");
     // A new game on the first list of the chooser; then the game waits for a letter.
     const auto traced = [&](const std::string &start) {
         return waitFor([&] {
@@ -272,9 +278,7 @@ int main(int argc, char **argv)
     press(window, "Return");
     if (!traced("input\t1") || !waitFor([&] { return display.active() == window; }))
         Display::fail("no game began");
-    std::this_thread::sleep_for(kSettle); // its first cue has played, the cursor rests
-    std::printf("idle, a game waiting for a letter: %s\n", idleFigures(first, idleSeconds).c_str());
-    std::fflush(stdout);
+    idle("a game waiting for a letter");
 
     std::vector<double> runTimes;
     std::vector<double> cpuTimes;
@@ -285,7 +289,7 @@ int main(int argc, char **argv)
         hide();
         if (!waitFor([&] { return display.active() != window; }))
             Display::fail("the game's window could not be hidden (minimised or covered)");
-        // At a random moment of the watcher's 100 ms round, not in step with it.
+        // At a random moment, not in step with the 100 ms poll of a watch that has to poll.
         std::this_thread::sleep_for(std::chrono::milliseconds(phase(random)));
         const auto start = Clock::now();
         const pid_t second = spawn(game);
