@@ -99,13 +99,14 @@ int main(int argc, char *argv[])
     if (guard->state() == platform::InstanceGuard::State::Unguarded)
         std::fprintf(stderr, "%s\n", ResConst::SOhneSperre);
 
-    // Read while the program connects to the display; the first window's text needs it.
-    platform::FontConfigurationLoader schriften;
     if (const std::optional<QString> grund = OhneAnzeige()) {
         const QString meldung = QString::asprintf(ResConst::SKeineAnzeige, qUtf8Printable(*grund), argv[0]);
         std::fprintf(stderr, "%s\n", qUtf8Printable(meldung));
         return 1;
     }
+    // Read while the program connects to the display; the first window's text needs it. Not before
+    // a display is known to be there: a program that ends without a window has no text to show.
+    platform::FontConfigurationLoader schriften;
 
     X11Bevorzugen();
     const std::unique_ptr<Trace> trace = Trace::fromEnvironment();
