@@ -1,11 +1,17 @@
 // The font dialog with its colour list.
 #include "SchriftDialog.h"
 
+#include "Benachrichtigung.h"
+#include "FokusZeigen.h"
 #include "Platzierung.h"
 #include "ResConst.h"
 #include "SchriftZuweisen.h"
+#include "StummOhneFokus.h"
+#include "ZugangsFabrik.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFontDatabase>
@@ -19,6 +25,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QStringListModel>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -84,10 +91,35 @@ public:
     }
 };
 
+// Qt's dialog, inside this one (the program shows no other), is a part of it, not a dialog of its
+// own: screen readers would name it ("Dialog") on the way to each of its controls.
+QAccessibleInterface *TeilZugang(const QString &AKlasse, QObject *AObject)
+{
+    if (AKlasse == u"QFontDialog")
+        return new QAccessibleWidget(static_cast<QWidget *>(AObject), QAccessible::Grouping);
+    return nullptr;
+}
+
+// Qt keeps the first interface it made for an object: the factory comes before the dialog.
+QFontDialog *SchriftTeilAnlegen(QWidget *AParent)
+{
+    ZugangsFabrikEinrichten(TeilZugang);
+    return new QFontDialog(AParent);
+}
+
+// The sample as screen readers read it whole (see ZeilenZugang.h): Qt's accessible interface of a
+// plain QLineEdit comes first, one of the program's own class does not.
+class TBeispielZeile : public QLineEdit {
+    Q_OBJECT
+public:
+    using QLineEdit::QLineEdit;
+};
+
 } // namespace
 
 TSchriftDialog::TSchriftDialog(QWidget *AParent)
-    : QDialog(AParent), FSchrift(new QFontDialog(this)), FFarbe(new QComboBox(this))
+    : QDialog(AParent), FSchrift(SchriftTeilAnlegen(this)), FFarbe(new QComboBox(this)),
+      FAnsager(std::make_unique<TBenachrichtigungsAnsager>(this))
 {
     setWindowTitle(QString::fromUtf8(ResConst::SSchriftart));
     NurSchliessfeld(this);
@@ -102,11 +134,7 @@ TSchriftDialog::TSchriftDialog(QWidget *AParent)
         teil->installEventFilter(this);
     StileEindeutschen();
     ListenBenennen();
-    // The sample is the line edit in Qt's "Beispiel" box.
-    for (QLineEdit *zeile : FSchrift->findChildren<QLineEdit *>()) {
-        if (qobject_cast<QGroupBox *>(zeile->parentWidget()))
-            FBeispiel = zeile;
-    }
+    BeispielErsetzen();
 
     for (const TFarbEintrag &eintrag : kFarben)
         FFarbe->addItem(Farbfeld(eintrag.Farbe), QString::fromUtf8(eintrag.Name), QVariant::fromValue(eintrag.Farbe));
@@ -121,6 +149,15 @@ TSchriftDialog::TSchriftDialog(QWidget *AParent)
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
+    // The colour after Qt's part, before the buttons, as it is laid out.
+    if (auto *schriftsystem = FSchrift->findChild<QComboBox *>()) {
+        QWidget::setTabOrder(schriftsystem, FFarbe);
+        EintragSprechen(schriftsystem);
+    }
+    EintragSprechen(FFarbe);
+    QWidget::setTabOrder(FFarbe, buttons->button(QDialogButtonBox::Ok));
+    QWidget::setTabOrder(buttons->button(QDialogButtonBox::Ok), buttons->button(QDialogButtonBox::Cancel));
+
     auto *farbZeile = new QHBoxLayout;
     farbZeile->addWidget(farbe);
     farbZeile->addWidget(FFarbe);
@@ -133,6 +170,8 @@ TSchriftDialog::TSchriftDialog(QWidget *AParent)
     layout->addWidget(buttons);
     InArbeitsflaecheEinpassen();
 }
+
+TSchriftDialog::~TSchriftDialog() = default;
 
 // Never larger than the work area: the lists of families, styles and sizes give up width and
 // height, the family list first, as it is the widest.
@@ -170,6 +209,12 @@ void TSchriftDialog::showEvent(QShowEvent *AEvent)
 // to this dialog's OK and Abbrechen.
 bool TSchriftDialog::eventFilter(QObject *AObject, QEvent *AEvent)
 {
+    // A list the player moves to is read with its entry: Qt reads the list alone, and the line
+    // above it, which told the entry, stays silent here (TStummOhneFokus).
+    if (AEvent->type() == QEvent::FocusIn && FSchrift->isAncestorOf(qobject_cast<QWidget *>(AObject))) {
+        if (auto *liste = qobject_cast<QAbstractItemView *>(AObject))
+            QTimer::singleShot(0, liste, [liste] { EintragZeigen(liste); }); // after Qt's own focus event
+    }
     if ((AObject == FSchrift || FSchrift->isAncestorOf(qobject_cast<QWidget *>(AObject))) &&
         AEvent->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(AEvent);
@@ -211,6 +256,31 @@ void TSchriftDialog::StileEindeutschen()
     eindeutschen();
 }
 
+// The sample is the line edit in Qt's "Beispiel" box. Qt keeps the chosen font in it, so it stays,
+// hidden, and one of the program's own takes its place, with its text and font.
+void TSchriftDialog::BeispielErsetzen()
+{
+    QLineEdit *qtBeispiel = nullptr;
+    for (QLineEdit *zeile : FSchrift->findChildren<QLineEdit *>()) {
+        if (qobject_cast<QGroupBox *>(zeile->parentWidget()))
+            qtBeispiel = zeile;
+    }
+    if (!qtBeispiel || !qtBeispiel->parentWidget()->layout())
+        return;
+    auto *beispiel = new TBeispielZeile(qtBeispiel->text(), qtBeispiel->parentWidget());
+    beispiel->setAlignment(qtBeispiel->alignment());
+    beispiel->setFont(qtBeispiel->font());
+    beispiel->setSizePolicy(qtBeispiel->sizePolicy());
+    beispiel->setMinimumSize(qtBeispiel->minimumSize());
+    delete qtBeispiel->parentWidget()->layout()->replaceWidget(qtBeispiel, beispiel);
+    qtBeispiel->hide();
+    QWidget::setTabOrder(qtBeispiel, beispiel);
+    // A writing system's own sample text, and each font chosen.
+    connect(qtBeispiel, &QLineEdit::textChanged, beispiel, &QLineEdit::setText);
+    connect(FSchrift, &QFontDialog::currentFontChanged, beispiel, &QLineEdit::setFont);
+    FBeispiel = beispiel;
+}
+
 // Qt's lists have no names of their own: family, style, size in creation order.
 void TSchriftDialog::ListenBenennen()
 {
@@ -220,6 +290,19 @@ void TSchriftDialog::ListenBenennen()
         listen.at(i)->setAccessibleName(QString::fromUtf8(namen[i]));
     if (!listen.isEmpty())
         FSchriftListe = listen.at(0);
+}
+
+// Qt 6.4 gives a closed combo box no selection for screen readers, where Orca looks for its entry:
+// Orca reads "Farbe: Kombinationsfeld." and nothing when the entry changes. The box's description
+// carries the entry, which Orca reads with the box, and a change the player makes is announced.
+void TSchriftDialog::EintragSprechen(QComboBox *ABox)
+{
+    ABox->setAccessibleDescription(ABox->currentText());
+    connect(ABox, &QComboBox::currentIndexChanged, this, [this, ABox] {
+        ABox->setAccessibleDescription(ABox->currentText());
+        if (ABox->hasFocus())
+            FAnsager->Ansagen(ABox->currentText());
+    });
 }
 
 // The open list marks the current entry beside its colour field, which the closed box leaves out
@@ -278,6 +361,7 @@ std::optional<TSchrift> TSchriftDialog::Ausfuehren(const TSchrift &AFont)
     // The face list first, as in the classic dialog; Qt's dialog itself takes no keys.
     if (FSchriftListe)
         FSchriftListe->setFocus();
+    const TStummOhneFokus stumm;
     if (exec() != QDialog::Accepted)
         return std::nullopt;
 
@@ -292,3 +376,5 @@ std::optional<TSchrift> TSchriftDialog::Ausfuehren(const TSchrift &AFont)
     ergebnis.Style = schnitt | (gewaehlt.underline() ? fsUnderline : 0) | (gewaehlt.strikeOut() ? fsStrikeOut : 0);
     return ergebnis;
 }
+
+#include "SchriftDialog.moc"

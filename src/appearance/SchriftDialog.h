@@ -7,9 +7,11 @@
 
 #include <QDialog>
 
+#include <memory>
 #include <optional>
 
 class QComboBox;
+class TAnsager;
 class QFontDialog;
 class QLineEdit;
 class QListView;
@@ -17,6 +19,7 @@ class QListView;
 class TSchriftDialog : public QDialog {
 public:
     explicit TSchriftDialog(QWidget *AParent);
+    ~TSchriftDialog() override;
 
     // Shows the dialog preset with AFont; the choice on OK (the character set kept), else nullopt.
     std::optional<TSchrift> Ausfuehren(const TSchrift &AFont);
@@ -27,6 +30,8 @@ protected:
 
 private:
     void StileEindeutschen();
+    void BeispielErsetzen();
+    void EintragSprechen(QComboBox *ABox);
     void ListenBenennen();
     void BeispielFaerben();
     void FarbListeVerbreitern();
@@ -38,4 +43,5 @@ private:
     QLineEdit *FBeispiel = nullptr;
     QListView *FSchriftListe = nullptr; // the face list, focused first
     TDialogPlatz FPlatz;
+    std::unique_ptr<TAnsager> FAnsager; // tells screen readers what no control says
 };

@@ -17,13 +17,8 @@ void NeuFokussieren(QWidget *AControl)
     AControl->clearFocus();
     AControl->setFocus(Qt::OtherFocusReason);
     // A list is presented by its current entry, as when the player moves to one.
-    const auto *liste = qobject_cast<QAbstractItemView *>(AControl);
-    if (liste && liste->currentIndex().isValid() && QAccessible::isActive()) {
-        const QModelIndex eintrag = liste->currentIndex();
-        QAccessibleEvent fokus(AControl, QAccessible::Focus);
-        fokus.setChild(eintrag.row() * liste->model()->columnCount() + eintrag.column());
-        QAccessible::updateAccessibility(&fokus);
-    }
+    if (auto *liste = qobject_cast<QAbstractItemView *>(AControl))
+        EintragZeigen(liste);
 }
 
 // Waits for the window's activation, once.
@@ -57,4 +52,14 @@ void FokusZeigen(QWidget *AControl)
         return;
     }
     AControl->window()->installEventFilter(new TAktivierungAbwarten(AControl));
+}
+
+void EintragZeigen(QAbstractItemView *AListe)
+{
+    const QModelIndex eintrag = AListe->currentIndex();
+    if (!eintrag.isValid() || !QAccessible::isActive())
+        return;
+    QAccessibleEvent fokus(AListe, QAccessible::Focus);
+    fokus.setChild(eintrag.row() * AListe->model()->columnCount() + eintrag.column());
+    QAccessible::updateAccessibility(&fokus);
 }

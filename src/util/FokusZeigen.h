@@ -7,3 +7,8 @@ class QWidget;
 
 // Gives AControl the focus again, now when its window is the active one, else once it becomes so.
 void FokusZeigen(QWidget *AControl);
+
+class QAbstractItemView;
+// Tells screen readers that AListe's current entry has the focus, as when the player moves to it:
+// a list that takes the focus is otherwise read without its entry.
+void EintragZeigen(QAbstractItemView *AListe);

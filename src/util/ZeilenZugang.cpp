@@ -39,7 +39,8 @@ public:
                 if (label->buddy() == Zeile())
                     return QString(label->text()).remove(u'&');
             }
-            return QString();
+            // Else as Qt names it: by a label beside it, or the title of the box it is in.
+            return QAccessibleWidget::text(AArt);
         }
         default:
             return QAccessibleWidget::text(AArt);

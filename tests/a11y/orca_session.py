@@ -15,6 +15,14 @@ import time
 SPEECH = re.compile(r"SPEECH OUTPUT: '(.*?)'\s*\[?\{", re.DOTALL)
 
 
+OTHER_ORCA_WAIT = 240  # seconds another Orca of this user may keep running before this one starts
+
+
+def _other_orcas():
+    """Whether an Orca of this user runs (Orca calls its process "orca")."""
+    return subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"], stdout=subprocess.DEVNULL).returncode == 0
+
+
 def _stop(process):
     if process is None or process.poll() is not None:
         return
@@ -79,9 +87,18 @@ class OrcaSession:
         prefs = os.path.join(self.folder, "orca-prefs")
         os.makedirs(prefs)
         env = dict(os.environ, LANGUAGE="de", SPEECHD_ADDRESS="unix_socket:" + socket)
+        # Orca refuses to start beside another Orca of the same user, in any session (another
+        # test's, say): it waits for that one to end.
+        deadline = time.monotonic() + OTHER_ORCA_WAIT
+        while _other_orcas() and time.monotonic() < deadline:
+            time.sleep(1)
         self._spawn(["/usr/bin/python3", os.path.join(os.path.dirname(os.path.abspath(__file__)), "orca_line_buffered.py"),
                      "-u", prefs, "--debug-file=" + self.log_path], "orca.log", env)
-        self.wait_for_log(lambda text: "SPEECH OUTPUT" in text or "Orca is running" in text, "Orca to start", 30)
+        try:
+            self.wait_for_log(lambda text: "SPEECH OUTPUT" in text or "Orca is running" in text, "Orca to start", 30)
+        except RuntimeError as failure:
+            with open(os.path.join(self.folder, "orca.log"), encoding="utf-8", errors="replace") as output:
+                raise RuntimeError("%s; Orca wrote: %s" % (failure, output.read()[-2000:])) from None
 
     def log_text(self):
         try:

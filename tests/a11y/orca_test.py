@@ -115,12 +115,26 @@ with OrcaSession(work.name) as orca:
         step(["h"], ["Schrifthintergrund wählen Dialog.", "Weiß."])
         step(["Down"], ["Gelb."])
         step(["Escape"], ["Lexomat V1.01 Rahmen."])
-        # The font dialog opens on its named font list; the styles are read in German.
+        # The font dialog opens on its named font list, read with its entry; Qt's part of it is
+        # not named as a dialog of its own.
         open_view_menu()
-        heard = step(["s"], ["Schriftarten."], absent=["Regular", "Italic"])
-        check(any(spoken.startswith("Schriftart") and "Dialog" in spoken for spoken in heard),
-              "the font dialog is named: %r" % heard)
-        step(["Tab", "Tab"], ["Standard"], absent=["Regular", "Italic", "Bold"])
+        heard = step(["s"], ["Schriftart Dialog.", "Schriftarten.", "Liberation Sans."], absent=["Dialog ", "ausgewählt"])
+        check("Dialog" not in heard, "Qt's part of the font dialog is read as a dialog: %r" % heard)
+        # Each list says its own entry when it changes, and nothing of the lists and fields that
+        # change with it: not the sizes, not a selection in the field above a list.
+        quiet_lists = ["Schriftgrade", "Schriftschnitte", "ausgewählt"]
+        heard = step(["Down"], [], absent=quiet_lists)
+        check(len(heard) == 1 and heard[0].startswith("Liberation Sans "), "the next face: %r" % heard)
+        # The styles in German, read with the list and when one is chosen.
+        step(["Tab"], ["Schriftschnitte.", "Standard."], absent=["Regular", "Italic", "Bold", "ausgewählt"])
+        step(["Down"], ["Kursiv."], absent=quiet_lists)
+        step(["Tab"], ["Schriftgrade.", "14."], absent=["ausgewählt"])
+        step(["Down"], ["16."], absent=quiet_lists[1:])
+        # The sample read whole, not "AaBbYyZ".
+        step(["Tab", "Tab", "Tab"], ["AaBbYyZz ausgewählt."])
+        # The colour box says its colour, and each one chosen.
+        step(["Tab", "Tab"], ["Farbe: Kombinationsfeld.", "Fenstertext."])
+        step(["Down"], [said("Schwarz.")])
         step(["Escape"], ["Lexomat V1.01 Rahmen."])
         # The chooser opens on its first entry, read without punctuation.
         step(["ctrl+n"], ["Namen, Datei 0-namen.dat."], absent=["|", "("])

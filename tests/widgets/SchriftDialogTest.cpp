@@ -1,12 +1,17 @@
 // The font dialog: Qt's font choice inside it must not take Enter and Escape for itself.
 #include "SchriftDialog.h"
 
+#include "ZeilenZugang.h"
+
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QComboBox>
+#include <QFontDatabase>
 #include <QFontDialog>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListView>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
@@ -206,6 +211,95 @@ TEST(TSchriftDialog, HasAFixedSize)
     offen(dialog, arialRot(), [&dialog] {
         EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize());
         EXPECT_EQ(dialog.size(), dialog.maximumSize());
+    });
+}
+
+} // namespace
+
+namespace {
+
+QLineEdit *beispielVon(const TSchriftDialog &ADialog)
+{
+    for (QLineEdit *zeile : ADialog.findChildren<QLineEdit *>()) {
+        if (qobject_cast<const QGroupBox *>(zeile->parentWidget()) && zeile->isVisibleTo(&ADialog))
+            return zeile;
+    }
+    return nullptr;
+}
+
+// The sample that is shown is read whole by screen readers: its text in one attribute run (Qt's
+// own interface of a line edit reports empty runs, along which Orca drops the last letter), and it
+// follows the font and the writing system chosen in Qt's part.
+TEST(TSchriftDialog, TheShownSampleIsReadWholeAndFollowsTheChoice)
+{
+    ZeilenZugangEinrichten();
+    TSchriftDialog dialog(nullptr);
+    offen(dialog, arialRot(), [&dialog] {
+        QLineEdit *beispiel = beispielVon(dialog);
+        ASSERT_NE(beispiel, nullptr);
+        EXPECT_EQ(beispiel->text(), QStringLiteral("AaBbYyZz"));
+        QAccessibleInterface *zugang = QAccessible::queryAccessibleInterface(beispiel);
+        ASSERT_NE(zugang, nullptr);
+        ASSERT_NE(zugang->textInterface(), nullptr);
+        int anfang = -1;
+        int ende = -1;
+        zugang->textInterface()->attributes(3, &anfang, &ende);
+        EXPECT_EQ(anfang, 0);
+        EXPECT_EQ(ende, int(beispiel->text().size())) << "the run ends before the text does";
+        EXPECT_EQ(zugang->text(QAccessible::Name), static_cast<QGroupBox *>(beispiel->parentWidget())->title().remove(u'&'));
+
+        auto *schriftTeil = dialog.findChild<QFontDialog *>();
+        QFont gross = schriftTeil->currentFont();
+        gross.setPointSize(gross.pointSize() + 6);
+        schriftTeil->setCurrentFont(gross);
+        EXPECT_EQ(beispiel->font().pointSize(), gross.pointSize());
+        auto *schriftsystem = schriftTeil->findChild<QComboBox *>();
+        ASSERT_NE(schriftsystem, nullptr);
+        // As the player picks it: Qt's part follows the box's activation.
+        const int griechisch = schriftsystem->findText(QFontDatabase::writingSystemName(QFontDatabase::Greek));
+        ASSERT_GE(griechisch, 0);
+        schriftsystem->setCurrentIndex(griechisch);
+        emit schriftsystem->activated(griechisch);
+        EXPECT_EQ(beispiel->text(), QFontDatabase::writingSystemSample(QFontDatabase::Greek));
+    });
+}
+
+// Screen readers find a closed combo box's entry in its description (Qt 6.4 offers them no
+// selection of it): the preset colour, then each one chosen; Qt's writing system alike.
+TEST(TSchriftDialog, TheComboBoxesDescribeTheirEntry)
+{
+    TSchriftDialog dialog(nullptr);
+    offen(dialog, arialRot(), [&dialog] {
+        auto *farbe = dialog.findChild<QComboBox *>(QString(), Qt::FindDirectChildrenOnly);
+        ASSERT_NE(farbe, nullptr);
+        EXPECT_EQ(farbe->accessibleDescription(), QStringLiteral("Rot"));
+        farbe->setCurrentIndex(farbe->findText(QStringLiteral("Gelb")));
+        EXPECT_EQ(farbe->accessibleDescription(), QStringLiteral("Gelb"));
+        auto *schriftsystem = dialog.findChild<QFontDialog *>()->findChild<QComboBox *>();
+        ASSERT_NE(schriftsystem, nullptr);
+        EXPECT_EQ(schriftsystem->accessibleDescription(), schriftsystem->currentText());
+    });
+}
+
+// Tab goes from Qt's part to the colour and then to the buttons, as they are laid out.
+TEST(TSchriftDialog, TheColourComesBetweenTheFontAndTheButtons)
+{
+    TSchriftDialog dialog(nullptr);
+    offen(dialog, arialRot(), [&dialog] {
+        auto *farbe = dialog.findChild<QComboBox *>(QString(), Qt::FindDirectChildrenOnly);
+        auto *schriftsystem = dialog.findChild<QFontDialog *>()->findChild<QComboBox *>();
+        ASSERT_NE(farbe, nullptr);
+        ASSERT_NE(schriftsystem, nullptr);
+        QWidget *nach = schriftsystem->nextInFocusChain();
+        while (nach && nach->focusPolicy() == Qt::NoFocus)
+            nach = nach->nextInFocusChain();
+        EXPECT_EQ(nach, farbe);
+        nach = farbe->nextInFocusChain();
+        while (nach && nach->focusPolicy() == Qt::NoFocus)
+            nach = nach->nextInFocusChain();
+        auto *knopf = qobject_cast<QPushButton *>(nach);
+        ASSERT_NE(knopf, nullptr);
+        EXPECT_EQ(knopf->text(), QStringLiteral("OK"));
     });
 }
 
