@@ -85,6 +85,7 @@ private:
     void StatusSetzen(int APanel, const QString &AText) override;
     void EingabeFreigeben(bool FreiS) override;
     void Meldung(const QString &AText) override;
+    void MeldungVorgelesen(const QString &AText, const QString &AVorgelesen) override;
     TAntwort InfoFrage(const QString &AText) override;
     TAntwort Bestaetigung(const QString &AText) override;
     void WavAbspielen(const QString &ADatei) override;

@@ -109,6 +109,11 @@ void TForm1::Meldung(const QString &AText)
     FBoxen.information(AText);
 }
 
+void TForm1::MeldungVorgelesen(const QString &AText, const QString &AVorgelesen)
+{
+    FBoxen.information(AText, AVorgelesen);
+}
+
 TAntwort TForm1::InfoFrage(const QString &AText)
 {
     return AlsAntwort(FBoxen.informationYesNo(AText));

@@ -71,15 +71,18 @@ QString Text(const TWortAnsage &A)
 
 QString Text(const TEndeAnsage &A)
 {
-    const QString loesung = A.Wort.isEmpty()
-                                ? QString()
-                                : QString::asprintf(ResConst::SAnsageLoesung, qUtf8Printable(A.Wort),
-                                                    qUtf8Printable(WortBuchstabiert(A.Wort, A.Wort)));
-    return Saetze({QString::fromUtf8(ResConst::SAnsageSpielBeendet), loesung, Punkte(A.Punkte),
+    return Saetze({QString::fromUtf8(ResConst::SAnsageSpielBeendet), LoesungText(A.Wort), Punkte(A.Punkte),
                    AlsSatz(Fuellen(ResConst::SNeuesSpielHinweis, A.NeuTaste))});
 }
 
 } // namespace
+
+QString LoesungText(const QString &AWort)
+{
+    if (AWort.isEmpty())
+        return QString();
+    return QString::asprintf(ResConst::SAnsageLoesung, qUtf8Printable(AWort), qUtf8Printable(WortBuchstabiert(AWort, AWort)));
+}
 
 QString WortBuchstabiert(const QString &AWort, const QString &AAngezeigt)
 {

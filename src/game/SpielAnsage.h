@@ -35,5 +35,8 @@ using TSpielAnsage = std::variant<TRateAnsage, TWortAnsage, TEndeAnsage>;
 
 QString AnsageText(const TSpielAnsage &AAnsage);
 
+// The solution spelt out: "Das Wort war OTTO: O, T, T, O."
+QString LoesungText(const QString &AWort);
+
 // The shown word read position by position: "O, Lücke, Lücke, O".
 QString WortBuchstabiert(const QString &AWort, const QString &AAngezeigt);

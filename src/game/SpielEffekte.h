@@ -39,6 +39,9 @@ public:
 
     // Modal message boxes, centred on the screen, Yes or OK the default button.
     virtual void Meldung(const QString &AText) = 0;
+    // As Meldung; screen readers read AVorgelesen as the box's text, which tells what a sighted
+    // player sees in the window beside the box.
+    virtual void MeldungVorgelesen(const QString &AText, const QString &AVorgelesen) = 0;
     virtual TAntwort InfoFrage(const QString &AText) = 0;
     virtual TAntwort Bestaetigung(const QString &AText) = 0;
 

@@ -258,7 +258,9 @@ void TSpielRegeln::MenuAktAufgebenClick()
     FEffekte.WortFokussieren();
     WortAnzeigen(FAktWort);
     FEffekte.WortCursorSetzen(int(FAktWort.size()));
-    FEffekte.Meldung(ResConst::SAufgegeben);
+    // The box names the solution for screen readers: a sighted player sees it in the word display.
+    FEffekte.MeldungVorgelesen(ResConst::SAufgegeben,
+                               QString::fromUtf8(ResConst::SAufgegeben) + u' ' + LoesungText(FAktWort));
     FEffekte.HinweisZeileEinfuegen(0, ResConst::SAufgegeben);
     FEffekte.HinweisZeileEinfuegen(1, MitNeuTaste(ResConst::SNeuesSpielHinweis));
     FEffekte.HinweisCursorAnfang();

@@ -9,6 +9,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QGridLayout>
+#include <QLabel>
 #include <QSpacerItem>
 
 namespace {
@@ -28,6 +29,11 @@ void MessageBoxes::information(const QString &text)
     show(QMessageBox::Information, text, QMessageBox::Ok);
 }
 
+void MessageBoxes::information(const QString &text, const QString &spoken)
+{
+    show(QMessageBox::Information, text, QMessageBox::Ok, spoken);
+}
+
 QMessageBox::StandardButton MessageBoxes::informationYesNo(const QString &text)
 {
     return show(QMessageBox::Information, text, QMessageBox::Yes | QMessageBox::No);
@@ -44,7 +50,7 @@ void MessageBoxes::error(const QString &text)
 }
 
 QMessageBox::StandardButton MessageBoxes::show(QMessageBox::Icon icon, const QString &text,
-                                               QMessageBox::StandardButtons buttons)
+                                               QMessageBox::StandardButtons buttons, const QString &spoken)
 {
     QString shown = text;
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -62,6 +68,9 @@ QMessageBox::StandardButton MessageBoxes::show(QMessageBox::Icon icon, const QSt
     QObject::connect(kopieren, &QAction::triggered, &box, [shown] { QGuiApplication::clipboard()->setText(shown); });
     box.addAction(kopieren);
     NurSchliessfeld(&box);
+    // Orca reads an alert's text by its label's name.
+    if (auto *label = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label")); label && !spoken.isEmpty())
+        label->setAccessibleName(spoken);
     TitelPlatzSchaffen(box);
     box.setDefaultButton(buttons.testFlag(QMessageBox::Yes) ? QMessageBox::Yes : QMessageBox::Ok);
     if (buttons.testFlag(QMessageBox::No))

@@ -17,6 +17,8 @@ public:
     explicit MessageBoxes(Trace *trace) : m_trace(trace) {}
 
     void information(const QString &text);
+    // Screen readers read `spoken` as the box's text.
+    void information(const QString &text, const QString &spoken);
     QMessageBox::StandardButton informationYesNo(const QString &text);
     QMessageBox::StandardButton confirmation(const QString &text);
     // The report of an error that ended an event handler, under the application title.
@@ -38,7 +40,7 @@ public:
 
 private:
     QMessageBox::StandardButton show(QMessageBox::Icon icon, const QString &text,
-                                     QMessageBox::StandardButtons buttons);
+                                     QMessageBox::StandardButtons buttons, const QString &spoken = QString());
 
     Trace *m_trace;
 };

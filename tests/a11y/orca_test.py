@@ -152,7 +152,8 @@ with OrcaSession(work.name) as orca:
         step(["o"], [said("O richtig, zweimal. O, Lücke, Lücke, O. 20 Punkte.")])
         # The word display read whole when it takes the focus: not "O-" for "O--O".
         step(["shift+Tab", "Tab"], ["O--O."])
-        step(["ctrl+a"], ["Du hast aufgegeben."])
+        # The give-up box names the solution, which a sighted player sees in the word display.
+        step(["ctrl+a"], ["Du hast aufgegeben. Das Wort war OTTO: O, T, T, O."])
         step(["Return"], [said("Spiel beendet. Das Wort war OTTO: O, T, T, O. 22 Punkte. "
                                "Mit Strg+N beginnst du ein neues Spiel."), "OTTO."], ordered=False)
     finally:

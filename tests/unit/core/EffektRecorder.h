@@ -84,6 +84,10 @@ public:
         log << QStringLiteral("input %1").arg(FreiS ? 1 : 0);
     }
     void Meldung(const QString &AText) override { log << QStringLiteral("box ok %1").arg(AText); }
+    void MeldungVorgelesen(const QString &AText, const QString &AVorgelesen) override
+    {
+        log << QStringLiteral("box ok %1 read as %2").arg(AText, AVorgelesen);
+    }
     TAntwort InfoFrage(const QString &AText) override
     {
         log << QStringLiteral("box info %1").arg(AText);

@@ -334,7 +334,7 @@ TEST_F(Spiel, GiveUpAddsTwoShowsTheWholeWordAndEndsSilently)
     regeln.MenuAktAufgebenClick();
     EXPECT_THAT(fenster.log,
                 ElementsAre(u"status 1 Punkte: 7"_s, u"input 0"_s, u"focus word"_s, u"caret 6"_s,
-                            u"word BANANA"_s, u"caret 6"_s, u"box ok Du hast aufgegeben."_s,
+                            u"word BANANA"_s, u"caret 6"_s, u"box ok Du hast aufgegeben. read as Du hast aufgegeben. Das Wort war BANANA: B, A, N, A, N, A."_s,
                             u"hint insert 0 Du hast aufgegeben."_s, u"hint insert 1 "_s + kHinweisNeu,
                             u"hint caret 0"_s, u"status 2 "_s + kBeendet));
     EXPECT_THAT(fenster.hinweis,
