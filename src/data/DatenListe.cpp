@@ -2,6 +2,7 @@
 #include "DatenListe.h"
 
 #include "ResConst.h"
+#include "own_lists.h"
 
 #include <QCollator>
 #include <QDir>
@@ -72,10 +73,8 @@ QStringList DatenDateienSuchen(const QString &AProgrammOrdner, const QString &AS
 
 QString SpielerDatenOrdner()
 {
-    QString basis = qEnvironmentVariable("XDG_DATA_HOME");
-    if (!QDir::isAbsolutePath(basis))
-        basis = QDir::homePath() + QStringLiteral("/.local/share");
-    return basis + QStringLiteral("/lexomat/Daten");
+    // In Qt's form ('/' as separator), like the paths Qt's own file dialogs give.
+    return QDir::fromNativeSeparators(QString::fromStdU16String(platform::ownListsFolder()));
 }
 
 QString DatenTitelZeile(TDaten &ADaten, const QString &APfad)

@@ -14,8 +14,8 @@ QStringList DatenDateienSuchen(const QString &AOrdner);
 // name as above. Where both hold a file of the same name, the player's one is listed instead.
 QStringList DatenDateienSuchen(const QString &AProgrammOrdner, const QString &ASpielerOrdner);
 
-// The folder of the player's own word lists: $XDG_DATA_HOME/lexomat/Daten, or
-// ~/.local/share/lexomat/Daten when XDG_DATA_HOME is unset or not absolute.
+// The folder of the player's own word lists (platform::ownListsFolder), with '/' as separator;
+// empty when the system names none.
 QString SpielerDatenOrdner();
 
 // Reads the title of APfad into ADaten and gives its list line: "Titel | (datei.dat)".

@@ -1,5 +1,6 @@
 // Finding the data files of a folder and their list lines.
 #include "DatenListe.h"
+#include "own_lists.h"
 
 #include <QDir>
 #include <QFile>
@@ -8,8 +9,6 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
-
-#include <optional>
 
 namespace {
 
@@ -126,54 +125,16 @@ TEST_F(ZweiOrdner, MissingFolderListsTheOther)
     EXPECT_EQ(DatenDateienSuchen(programmDir.filePath(u"fehlt"_s), spielerDir.path()), QStringList{eigene});
 }
 
-struct OrdnerFall {
-    const char *name;
-    std::optional<QByteArray> xdgDataHome; // nullopt: unset
-    QString erwartet;                      // empty: the fallback below the home folder
-};
-
-class SpielerOrdner : public ::testing::TestWithParam<OrdnerFall> {
-protected:
-    void SetUp() override
-    {
-        m_home = qgetenv("HOME");
-        m_xdg = qgetenv("XDG_DATA_HOME");
-        m_hatteXdg = qEnvironmentVariableIsSet("XDG_DATA_HOME");
-        qputenv("HOME", "/home/spieler");
-    }
-    void TearDown() override
-    {
-        qputenv("HOME", m_home);
-        if (m_hatteXdg)
-            qputenv("XDG_DATA_HOME", m_xdg);
-        else
-            qunsetenv("XDG_DATA_HOME");
-    }
-
-private:
-    QByteArray m_home, m_xdg;
-    bool m_hatteXdg = false;
-};
-
-// The XDG rule: an unset, empty or relative XDG_DATA_HOME means ~/.local/share.
-TEST_P(SpielerOrdner, FollowsXdgDataHome)
+// The player's folder is the platform's own-list folder in Qt's form, '/' as separator, the form of
+// the paths Qt's file dialogs give (also on Windows, whose own form has backslashes).
+TEST(SpielerDatenOrdner, IsTheOwnListsFolderInQtsForm)
 {
-    const OrdnerFall &fall = GetParam();
-    if (fall.xdgDataHome)
-        qputenv("XDG_DATA_HOME", *fall.xdgDataHome);
-    else
-        qunsetenv("XDG_DATA_HOME");
-    // HOME=/home/spieler on POSIX; Windows takes the home folder from the user's profile instead.
-    const QString erwartet =
-        fall.erwartet.isEmpty() ? QDir::homePath() + u"/.local/share/lexomat/Daten"_s : fall.erwartet;
-    EXPECT_EQ(SpielerDatenOrdner(), erwartet);
+    const QString nativ = QString::fromStdU16String(platform::ownListsFolder());
+    ASSERT_FALSE(nativ.isEmpty());
+    const QString ordner = SpielerDatenOrdner();
+    EXPECT_FALSE(ordner.contains(u'\\')) << qPrintable(ordner);
+    EXPECT_EQ(QDir::toNativeSeparators(ordner), nativ);
+    EXPECT_TRUE(ordner.endsWith(u"/Daten"_s)) << qPrintable(ordner);
 }
-
-INSTANTIATE_TEST_SUITE_P(
-    Faelle, SpielerOrdner,
-    ::testing::Values(OrdnerFall{"set", "/daten/xdg", u"/daten/xdg/lexomat/Daten"_s},
-                      OrdnerFall{"unset", std::nullopt, {}}, OrdnerFall{"empty", "", {}},
-                      OrdnerFall{"relative", "daten/xdg", {}}),
-    [](const ::testing::TestParamInfo<OrdnerFall> &info) { return std::string(info.param.name); });
 
 } // namespace

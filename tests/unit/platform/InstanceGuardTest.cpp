@@ -3,13 +3,14 @@
 #include "instance.h"
 #include "utf.h"
 
+#include "ScopedEnvironment.h"
+
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include <cstdio>
 #include <fcntl.h>
 #include <filesystem>
 #include <functional>
-#include <optional>
 #include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -27,23 +28,6 @@ std::u16string u16(const fs::path &path)
 {
     return platform::fromUtf8(path.string()).value();
 }
-
-// Sets an environment variable for the test's length (or unsets it with nullopt).
-class ScopedEnv {
-public:
-    ScopedEnv(const char *name, std::optional<std::string> value)
-        : m_name(name)
-    {
-        if (const char *old = std::getenv(name))
-            m_old = old;
-        value ? ::setenv(name, value->c_str(), 1) : ::unsetenv(name);
-    }
-    ~ScopedEnv() { m_old ? ::setenv(m_name, m_old->c_str(), 1) : ::unsetenv(m_name); }
-
-private:
-    const char *m_name;
-    std::optional<std::string> m_old;
-};
 
 class InstanceGuardTest : public testing::Test {
 protected:
@@ -137,7 +121,7 @@ TEST_F(InstanceGuardTest, AnUnusableRuntimeFolderGivesWayToTheOwnFolder)
 {
     const fs::path temp = m_folder / "tmp";
     fs::create_directory(temp);
-    const ScopedEnv tmpdir("TMPDIR", temp.string());
+    const ScopedEnvironment tmpdir("TMPDIR", temp.string());
     const fs::path own = temp / ("lexomat-" + std::to_string(::geteuid()));
     const fs::path file = m_folder / "a-file";
     { std::FILE *f = std::fopen(file.c_str(), "w"); ASSERT_NE(f, nullptr); std::fclose(f); }
@@ -200,7 +184,7 @@ TEST_F(InstanceGuardTest, AnUnusableRuntimeFolderGivesWayToTheOwnFolder)
         fs::create_directory(folder);
         ::chmod(folder.c_str(), 0700);
         fs::remove_all(own);
-        const ScopedEnv runtime("XDG_RUNTIME_DIR", c.make(folder).string());
+        const ScopedEnvironment runtime("XDG_RUNTIME_DIR", c.make(folder).string());
         {
             const platform::InstanceGuard guard(kName);
             EXPECT_EQ(guard.state(), State::First);
@@ -220,8 +204,8 @@ TEST_F(InstanceGuardTest, NoUsableFolderRunsUnguarded)
 {
     const fs::path file = m_folder / "a-file";
     { std::FILE *f = std::fopen(file.c_str(), "w"); ASSERT_NE(f, nullptr); std::fclose(f); }
-    const ScopedEnv runtime("XDG_RUNTIME_DIR", (m_folder / "missing").string());
-    const ScopedEnv temp("TMPDIR", file.string());
+    const ScopedEnvironment runtime("XDG_RUNTIME_DIR", (m_folder / "missing").string());
+    const ScopedEnvironment temp("TMPDIR", file.string());
     EXPECT_EQ(platform::InstanceGuard(kName).state(), State::Unguarded);
 }
 
@@ -229,8 +213,8 @@ TEST_F(InstanceGuardTest, NoUsableFolderRunsUnguarded)
 // when that folder really is ours: a planted link or a stranger's folder is refused.
 TEST_F(InstanceGuardTest, OwnFolderUnderTheTemporaryFolder)
 {
-    const ScopedEnv noRuntime("XDG_RUNTIME_DIR", std::nullopt);
-    const ScopedEnv temp("TMPDIR", m_folder.string());
+    const ScopedEnvironment noRuntime("XDG_RUNTIME_DIR", std::nullopt);
+    const ScopedEnvironment temp("TMPDIR", m_folder.string());
     const fs::path own = m_folder / ("lexomat-" + std::to_string(::geteuid()));
     {
         const platform::InstanceGuard guard(kName);
