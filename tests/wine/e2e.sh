@@ -52,12 +52,25 @@ eventually() {
   done
 }
 
+# A folder that a Windows environment variable (TEMP, APPDATA) names, as a Unix path, in $folder
+# ("wine cmd" now and then answers nothing while the server is still ending the programs of the
+# case before).
+windows_folder() {
+  folder=$(winepath -u "$(wine cmd /c echo "%$1%" | tr -d '\r')" 2>/dev/null)
+  [ -n "$folder" ] && [ -d "$folder" ]
+}
+
+# The player's own word lists: Lexomat\Daten in the user's roaming application data folder.
+eventually windows_folder APPDATA || { echo "e2e: the user's application data folder is unknown" >&2; exit 1; }
+own=$folder/Lexomat/Daten
+
 # The program folder: the program, Qt's German texts, the cues, the change log and one word list
 # of one word. With LEXOMAT_WINE_E2E_INSTALLED=1 the folder is $1 itself, an installed program
-# with its own lists, and the list of one word is added to them as a player's own list, whose
-# name comes first in the chooser.
+# with its own lists, and the list of one word is a player's own list beside them, whose name
+# comes first in the chooser.
 if [ -n "${LEXOMAT_WINE_E2E_INSTALLED:-}" ]; then
   prog=$bin
+  list=$own/A-Test.dat
 else
   prog=$work/prog
   mkdir -p "$prog/Daten"
@@ -65,9 +78,11 @@ else
   # A stand-in for the updater, whose presence shows the Help menu's update item: a program of
   # ours that ends at once.
   cp "$bin/lexomat-dat.exe" "$prog/Neulader.exe"
+  list=$prog/Daten/A-Test.dat
 fi
+mkdir -p "$(dirname "$list")"
 printf 'Testliste\nHund\tBellt\n' > "$work/liste.txt"
-wine "$bin/lexomat-dat.exe" pack "$(winepath -w "$work/liste.txt")" "$(winepath -w "$prog/Daten/A-Test.dat")" ||
+wine "$bin/lexomat-dat.exe" pack "$(winepath -w "$work/liste.txt")" "$(winepath -w "$list")" ||
   { echo "e2e: could not pack the word list" >&2; exit 1; }
 
 trace=$work/trace.txt
@@ -222,15 +237,10 @@ case_program_close() {
 
 # The updater's hand-off file lands in the Windows temporary folder: five lines, CR LF, the
 # hand-off key's name on the fourth.
-# The Windows temporary folder as a Unix path, in $temp ("wine cmd" now and then answers nothing
-# while the server is still ending the programs of the case before).
-windows_temp() {
-  temp=$(winepath -u "$(wine cmd /c echo %TEMP% | tr -d '\r')" 2>/dev/null)
-  [ -n "$temp" ] && [ -d "$temp" ]
-}
 case_updater_file() {
-  local temp
-  eventually windows_temp || fail "the Windows temporary folder is unknown" || return 1
+  local folder temp
+  eventually windows_folder TEMP || fail "the Windows temporary folder is unknown" || return 1
+  temp=$folder
   rm -f "$temp/Lexomat.cfg"
   start_game || return 1
   menu_until 'alt+h a' test -f "$temp/Lexomat.cfg" || fail "no Lexomat.cfg in $temp" || return 1
@@ -270,7 +280,8 @@ case_cue_heard() {
 }
 
 # The list editor opens a list of the program's Daten folder as bundled, read-only, and Strg+S saves
-# it among the player's own lists (in the user's profile) under its name, byte for byte as it was.
+# it among the player's own lists (in the user's roaming application data, whatever the host's
+# XDG_DATA_HOME says) under its name, byte for byte as it was.
 saved_line() { grep -q $'^saved\t' "$trace" 2>/dev/null; }
 case_editor() {
   : > "$trace"
@@ -283,7 +294,7 @@ case_editor() {
   eventually saved_line || fail "nothing saved" || return 1
   local saved
   saved=$(winepath -u "$(sed -n 's/^saved\t//p' "$trace")" 2>/dev/null)
-  [[ $saved == */.local/share/lexomat/Daten/A-Test.dat ]] || fail "saved as $saved" || return 1
+  [ "$saved" = "$own/A-Test.dat" ] || fail "saved as $saved, not as $own/A-Test.dat" || return 1
   cmp -s "$prog/Daten/A-Test.dat" "$saved" || fail "the saved list differs from the bundled one" || return 1
   eventually active_is 'A-Test.dat – Lexomat – Wortlisten' || fail "the window does not name the saved list" || return 1
   key ctrl+q

@@ -188,8 +188,15 @@ stop_server # the end-to-end harness runs its own
 LEXOMAT_WINE_E2E_INSTALLED=1 LEXOMAT_WINE_E2E_CASES=game "$here/e2e.sh" "$installed" || fail "a game from the installed folder"
 start_server
 wine reg query 'HKCU\Software\Lexomat' >/dev/null 2>&1 || fail "the game left no settings"
-own_list=$installed/Daten/A-Test.dat
-[ -f "$own_list" ] || fail "the player's own list is not in the installed folder"
+# The player's own list that the game was played with, in the user's roaming application data.
+appdata=''
+for _ in 1 2 3 4 5; do
+  appdata=$(winepath -u "$(wine cmd /c echo %APPDATA% | tr -d '\r')" 2>/dev/null) && [ -d "$appdata" ] && break
+  sleep 1
+done
+[ -d "$appdata" ] || fail "the user's application data folder is unknown"
+own_list=$appdata/Lexomat/Daten/A-Test.dat
+[ -f "$own_list" ] || fail "the player's own list is not in $appdata/Lexomat/Daten"
 
 # --- Silent removal --------------------------------------------------------------------------
 msiexec_timed /x "$msi" || fail "removing: msiexec exit $?"
