@@ -257,7 +257,9 @@ void TSchriftDialog::StileEindeutschen()
 }
 
 // The sample is the line edit in Qt's "Beispiel" box. Qt keeps the chosen font in it, so it stays,
-// hidden, and one of the program's own takes its place, with its text and font.
+// hidden and out of the box, and one of the program's own takes its place, with its text and font.
+// (Orca reads a box with one line edit of its name as the line edit alone, with two it reads the
+// box's name twice.)
 void TSchriftDialog::BeispielErsetzen()
 {
     QLineEdit *qtBeispiel = nullptr;
@@ -272,9 +274,10 @@ void TSchriftDialog::BeispielErsetzen()
     beispiel->setFont(qtBeispiel->font());
     beispiel->setSizePolicy(qtBeispiel->sizePolicy());
     beispiel->setMinimumSize(qtBeispiel->minimumSize());
-    delete qtBeispiel->parentWidget()->layout()->replaceWidget(qtBeispiel, beispiel);
-    qtBeispiel->hide();
     QWidget::setTabOrder(qtBeispiel, beispiel);
+    delete qtBeispiel->parentWidget()->layout()->replaceWidget(qtBeispiel, beispiel);
+    qtBeispiel->setParent(FSchrift);
+    qtBeispiel->hide();
     // A writing system's own sample text, and each font chosen.
     connect(qtBeispiel, &QLineEdit::textChanged, beispiel, &QLineEdit::setText);
     connect(FSchrift, &QFontDialog::currentFontChanged, beispiel, &QLineEdit::setFont);

@@ -130,8 +130,8 @@ with OrcaSession(work.name) as orca:
         step(["Down"], ["Kursiv."], absent=quiet_lists)
         step(["Tab"], ["Schriftgrade.", "14."], absent=["ausgewählt"])
         step(["Down"], ["16."], absent=quiet_lists[1:])
-        # The sample read whole, not "AaBbYyZ".
-        step(["Tab", "Tab", "Tab"], ["AaBbYyZz ausgewählt."])
+        # The sample read whole, not "AaBbYyZ", and named once.
+        step(["Tab", "Tab", "Tab"], ["Beispiel Text.", "AaBbYyZz ausgewählt."], absent=["Beispiel Panel"])
         # The colour box says its colour, and each one chosen.
         step(["Tab", "Tab"], ["Farbe: Kombinationsfeld.", "Fenstertext."])
         step(["Down"], [said("Schwarz.")])
