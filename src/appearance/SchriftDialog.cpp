@@ -119,7 +119,8 @@ public:
 
 TSchriftDialog::TSchriftDialog(QWidget *AParent)
     : QDialog(AParent), FSchrift(SchriftTeilAnlegen(this)), FFarbe(new QComboBox(this)),
-      FAnsager(std::make_unique<TBenachrichtigungsAnsager>(this))
+      // In the parent's window: Orca names a dialog before each notification in it ("Schriftart Dialog").
+      FAnsager(std::make_unique<TBenachrichtigungsAnsager>(AParent ? AParent->window() : this))
 {
     setWindowTitle(QString::fromUtf8(ResConst::SSchriftart));
     NurSchliessfeld(this);

@@ -50,8 +50,15 @@ TBenachrichtigungsAnsager::TBenachrichtigungsAnsager(QWidget *AFenster)
 {
     // Qt keeps the first interface it made for an object: the factory comes before the field.
     ZugangsFabrikEinrichten(ZugangFuer);
-    for (TBenachrichtigungsFeld *&feld : FFelder)
+    for (QPointer<TBenachrichtigungsFeld> &feld : FFelder)
         feld = new TBenachrichtigungsFeld(AFenster);
+}
+
+TBenachrichtigungsAnsager::~TBenachrichtigungsAnsager()
+{
+    // An announcer of a dialog shown in a longer-lived window leaves nothing behind in it.
+    for (const QPointer<TBenachrichtigungsFeld> &feld : FFelder)
+        delete feld.data();
 }
 
 void TBenachrichtigungsAnsager::Ansagen(const QString &AText)

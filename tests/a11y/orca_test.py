@@ -134,7 +134,7 @@ with OrcaSession(work.name) as orca:
         step(["Tab", "Tab", "Tab"], ["Beispiel Text.", "AaBbYyZz ausgewählt."], absent=["Beispiel Panel"])
         # The colour box says its colour, and each one chosen.
         step(["Tab", "Tab"], ["Farbe: Kombinationsfeld.", "Fenstertext."])
-        step(["Down"], [said("Schwarz.")])
+        step(["Down"], [said("Schwarz.")], absent=["Dialog"])
         step(["Escape"], ["Lexomat V1.01 Rahmen."])
         # The chooser opens on its first entry, read without punctuation.
         step(["ctrl+n"], ["Namen, Datei 0-namen.dat."], absent=["|", "("])

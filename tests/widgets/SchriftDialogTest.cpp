@@ -304,3 +304,20 @@ TEST(TSchriftDialog, TheColourComesBetweenTheFontAndTheButtons)
 }
 
 } // namespace
+
+namespace {
+
+// The dialog announces in its parent's window (Orca names a dialog before each notification in
+// it) and, once gone, leaves nothing behind there: the game opens a new one each time.
+TEST(TSchriftDialog, LeavesNothingBehindInItsParentsWindow)
+{
+    QWidget fenster;
+    const qsizetype vorher = fenster.children().size();
+    {
+        TSchriftDialog dialog(&fenster);
+        EXPECT_GT(fenster.children().size(), vorher + 1) << "the notifications are the window's";
+    }
+    EXPECT_EQ(fenster.children().size(), vorher);
+}
+
+} // namespace
