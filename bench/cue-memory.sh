@@ -11,6 +11,7 @@
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
+source "$root/bench/median.sh"
 build=$(cd "${1:-$root/build/default}" && pwd)
 game=$build/bin/lexomat
 floor=$build/bench/bench_floor_window
@@ -88,8 +89,5 @@ for _ in $(seq "$runs"); do
   floor_peak
 done
 
-median() {
-  sort -g "$work/$1" | awk '{ v[NR] = $1 } END { if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
-}
-awk -v g="$(median game)" -v f="$(median floor)" -v n="$runs" \
+awk -v g="$(median <"$work/game")" -v f="$(median <"$work/floor")" -v n="$runs" \
   'BEGIN { printf "peak memory after a game with every cue (%d games): game %.1f MB, floor %.1f MB, ratio %.2f\n", n, g / 1024, f / 1024, g / f }'

@@ -8,6 +8,7 @@
 # Without a DISPLAY it runs itself under scripts/display-session (Xvfb, openbox).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+source "$root/bench/median.sh"
 build=$(cd "${1:-$root/build/default}" && pwd)
 if [ -z "${DISPLAY:-}" ]; then
   exec "$root/scripts/display-session" "$0" "$build"
@@ -33,10 +34,6 @@ count() {
     --callgrind-out-file="$dumps/cg.%p" --dump-before="$paint" --separate-threads=no "$program" >/dev/null
   awk '/^summary:/ { print $2; exit }' "$dumps"/cg.*.1
   rm -rf "$config" "$dumps"
-}
-
-median() {
-  sort -g | awk '{ v[NR] = $1 } END { if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
 
 for _ in $(seq "$runs"); do

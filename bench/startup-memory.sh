@@ -18,6 +18,7 @@
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
+source "$root/bench/median.sh"
 build=${1:-$root/build/default}
 if [ -x "$build/lexomat" ] && [ ! -d "$build/bench" ]; then
   build=$(dirname "$build")
@@ -138,11 +139,6 @@ for round in $(seq "$runs"); do
   done
 done
 
-# Median of column COLUMN in file NAME.
-median() {
-  cut -d' ' -f"$2" "$work/$1" | sort -g | awk '{ v[NR] = $1 } END {
-    if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
-}
 range() {
   cut -d' ' -f"$2" "$work/$1" | sort -g | awk -v scale="$3" 'NR == 1 { lo = $1 } { hi = $1 } END {
     printf "%.1f..%.1f", lo / scale, hi / scale }'
@@ -158,7 +154,9 @@ done
 # 1 MB here is 1024 kB, as /proc counts VmHWM in kB.
 report() {
   local label=$1 column=$2 unit=$3 scale=$4 goal=$5 g f w
-  g=$(median game "$column") f=$(median floor "$column") w=$(median widgets "$column")
+  g=$(column_median "$work/game" "$column")
+  f=$(column_median "$work/floor" "$column")
+  w=$(column_median "$work/widgets" "$column")
   awk -v l="$label" -v u="$unit" -v s="$scale" -v goal="$goal" -v g="$g" -v f="$f" -v w="$w" 'BEGIN {
     printf "%s: game %.1f %s, floor %.1f %s, ratio %.2f (goal %s); the same widgets without the game %.1f %s: %.2f of the floor, the game %.2f of it\n",
       l, g / s, u, f / s, u, g / f, goal, w / s, u, w / f, g / w }'
@@ -167,8 +165,9 @@ report "start-up to a viewable window" 2 ms 1 "<= 1.30"
 report "start-up to the first paint" 1 ms 1 "<= 1.30"
 report "peak memory after start" 3 MB 1024 "<= 1.30"
 report "CPU time to the first paint" 4 ms 1 "none, for comparison"
-editor_ms=$(median editor 1) editor_kb=$(median editor 3) game_ms=$(median game 1) floor_ms=$(median floor 1)
-floor_kb=$(median floor 3)
+editor_ms=$(column_median "$work/editor" 1) editor_kb=$(column_median "$work/editor" 3)
+game_ms=$(column_median "$work/game" 1) floor_ms=$(column_median "$work/floor" 1)
+floor_kb=$(column_median "$work/floor" 3)
 awk -v e="$editor_ms" -v g="$game_ms" -v f="$floor_ms" \
   'BEGIN { printf "start-up of the list editor to the first paint: editor %.1f ms, ratio to the floor %.2f, to the game %.2f\n", e, e / f, e / g }'
 awk -v e="$editor_kb" -v f="$floor_kb" \

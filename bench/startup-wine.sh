@@ -9,6 +9,7 @@
 # Without a DISPLAY it runs itself under scripts/display-session (Xvfb, openbox).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+source "$root/bench/median.sh"
 build=$(cd "${1:-$root/build/windows}" && pwd)
 if [ -z "${DISPLAY:-}" ]; then
   exec "$root/scripts/display-session" "$0" "$build"
@@ -64,14 +65,12 @@ for round in $(seq "$runs"); do
   done
 done
 
-median() {
-  cut -d' ' -f"$2" "$work/$1" | sort -g | awk '{ v[NR] = $1 } END {
-    if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
-}
 echo "Wine $(wine --version 2>/dev/null): $runs starts of each (plus one uncounted), medians"
 report() {
   local label=$1 column=$2 g f w
-  g=$(median game "$column") f=$(median floor "$column") w=$(median widgets "$column")
+  g=$(column_median "$work/game" "$column")
+  f=$(column_median "$work/floor" "$column")
+  w=$(column_median "$work/widgets" "$column")
   awk -v l="$label" -v g="$g" -v f="$f" -v w="$w" 'BEGIN {
     if (g < 0 || f < 0) { printf "%s: not seen (no viewable window found on the display)\n", l; exit }
     printf "%s: game %.1f ms, floor %.1f ms, ratio %.2f (goal <= 1.30); the same widgets without the game %.1f ms: %.2f of the floor, the game %.2f of it\n",

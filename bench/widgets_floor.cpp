@@ -5,6 +5,8 @@
 // costs beyond the empty window (floor_window.cpp) is what any window with these widgets and this
 // text costs. Like both, it appends "window<TAB>shown" to the file LEXOMAT_TRACE names at its first
 // paint.
+#include "first_paint_mark.h"
+
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,7 +17,6 @@
 #include <QScreen>
 #include <QStatusBar>
 
-#include <cstdio>
 
 namespace {
 
@@ -105,22 +106,11 @@ protected:
     void paintEvent(QPaintEvent *event) override
     {
         QMainWindow::paintEvent(event);
-        if (m_painted)
-            return;
-        m_painted = true;
-        const QByteArray path = qgetenv("LEXOMAT_TRACE");
-        if (path.isEmpty())
-            return;
-        // Binary, so that a Windows build writes the same line ending as the game.
-        if (std::FILE *trace = std::fopen(path.constData(), "ab")) {
-            std::fputs("window\tshown\n", trace);
-            std::fflush(trace);
-            std::fclose(trace);
-        }
+        m_firstPaint.paintedOnce();
     }
 
 private:
-    bool m_painted = false;
+    FirstPaintMark m_firstPaint;
 };
 
 } // namespace
