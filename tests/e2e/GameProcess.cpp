@@ -3,6 +3,7 @@
 
 #include "DatenC.h"
 #include "DatenSchreiber.h"
+#include "ReadmeShellLine.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -702,25 +703,7 @@ testing::AssertionResult GameProcess::runAnotherCopy()
 
 testing::AssertionResult GameProcess::postRequest(const QString &valueName)
 {
-    QFile readme(QStringLiteral(LEXOMAT_SOURCE_DIR "/README.md"));
-    if (!readme.open(QIODevice::ReadOnly))
-        return testing::AssertionFailure() << "cannot read " << qPrintable(readme.fileName());
-    QString line;
-    for (const QString &candidate : QString::fromUtf8(readme.readAll()).split(u'\n')) {
-        if (candidate.contains(QStringLiteral("/ProgramClose\"")))
-            line = candidate.trimmed();
-    }
-    if (line.isEmpty())
-        return testing::AssertionFailure() << "README.md has no shell line that posts ProgramClose";
-    line.replace(QStringLiteral("ProgramClose"), valueName);
-    QProcess shell;
-    QProcessEnvironment environment = programEnvironment();
-    shell.setProcessEnvironment(environment);
-    shell.start(QStringLiteral("bash"), {QStringLiteral("-c"), line});
-    if (!shell.waitForFinished(ExitTimeoutMs) || shell.exitStatus() != QProcess::NormalExit || shell.exitCode() != 0)
-        return testing::AssertionFailure() << "the README's line failed: " << qPrintable(line) << "\n"
-                                           << shell.readAllStandardError().toStdString();
-    return testing::AssertionSuccess();
+    return PostByReadmeShellLine(valueName, programEnvironment(), ExitTimeoutMs);
 }
 
 QString GameProcess::handOffFolder() const

@@ -5,6 +5,7 @@
 // of it, also one posted by the README's shell line and one after the key's folder, or the
 // store's, was removed and made again. Also run under ThreadSanitizer.
 #include "KoRegistry.h"
+#include "ReadmeShellLine.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -106,24 +107,9 @@ protected:
     // Posts a request with the README's shell line, as another program would.
     testing::AssertionResult postByShellLine(const QString &valueName) const
     {
-        QFile readme(QStringLiteral(LEXOMAT_SOURCE_DIR "/README.md"));
-        if (!readme.open(QIODevice::ReadOnly))
-            return testing::AssertionFailure() << "cannot read " << qPrintable(readme.fileName());
-        QString line;
-        for (const QString &candidate : QString::fromUtf8(readme.readAll()).split(u'\n')) {
-            if (candidate.contains(QStringLiteral("/ProgramClose\"")))
-                line = candidate.trimmed().replace(QStringLiteral("ProgramClose"), valueName);
-        }
-        if (line.isEmpty())
-            return testing::AssertionFailure() << "README.md has no shell line that posts ProgramClose";
-        QProcess shell;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_dir.path());
-        shell.setProcessEnvironment(environment);
-        shell.start(QStringLiteral("bash"), {QStringLiteral("-c"), line});
-        if (!shell.waitForFinished(kTimeoutMs) || shell.exitCode() != 0)
-            return testing::AssertionFailure() << "the README's line failed: " << qPrintable(line);
-        return testing::AssertionSuccess();
+        return PostByReadmeShellLine(valueName, environment, kTimeoutMs);
     }
 
     static std::unique_ptr<QCoreApplication> s_app;
