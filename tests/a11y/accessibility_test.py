@@ -9,14 +9,13 @@ Orca speaks without being asked.
 Run it inside `dbus-run-session` (the bus starts the accessibility bus) on an X display.
 Exit status 77 means skipped (no display).
 """
-import os
 import subprocess
 import sys
-import tempfile
 
 import pyatspi
 
 from atspi_bus import MAIN_TITLE, check, descendants, failures, wait_for, watch
+from player_folder import PlayerFolder, key, skip_without_display
 
 
 def application():
@@ -61,28 +60,12 @@ def focused(name, not_this=None):
     return active is not None and active[1:] == (str(game.pid), name) and active[0] != not_this
 
 
-def key(*keys):
-    subprocess.run(["xdotool", "key", "--clearmodifiers", *keys], check=True)
-
-
-if not os.environ.get("DISPLAY"):
-    print("skipped: no X display; run it through scripts/display-session")
-    sys.exit(77)
+skip_without_display()
 
 program, lexomat_dat = sys.argv[1], sys.argv[2]
-work = tempfile.TemporaryDirectory(prefix="lexomat-a11y-")
-own_lists = os.path.join(work.name, "data", "lexomat", "Daten")
-os.makedirs(own_lists)
-with open(os.path.join(work.name, "liste.txt"), "w", encoding="utf-8") as text:
-    text.write("Namen\nOTTO\tEin Name, vorwärts wie rückwärts gelesen\n")
 # "0..." sorts before the bundled lists, so it is the chooser's first item.
-subprocess.run([lexomat_dat, "pack", os.path.join(work.name, "liste.txt"),
-                os.path.join(own_lists, "0-namen.dat")], check=True)
-
-environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb",
-                   XDG_CONFIG_HOME=os.path.join(work.name, "config"),
-                   XDG_DATA_HOME=os.path.join(work.name, "data"))
-game = subprocess.Popen([program], env=environment, cwd=work.name)
+folder = PlayerFolder("lexomat-a11y-", lexomat_dat, "Namen\nOTTO\tEin Name, vorwärts wie rückwärts gelesen\n", "0-namen.dat")
+game = subprocess.Popen([program], env=folder.environment, cwd=folder.path)
 watch(game)
 try:
     main = wait_for("main window in the accessibility tree", lambda: window(MAIN_TITLE))

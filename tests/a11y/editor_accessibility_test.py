@@ -8,14 +8,13 @@ read anew when a change brings an error.
 Run it inside `dbus-run-session` (the bus starts the accessibility bus) on an X display.
 Exit status 77 means skipped (no display).
 """
-import os
 import subprocess
 import sys
-import tempfile
 
 import pyatspi
 
 from atspi_bus import check, descendants, failures, wait_for, watch
+from player_folder import PlayerFolder, key, skip_without_display
 
 TITLE = "Haustiere.dat – Lexomat – Wortlisten"
 
@@ -43,27 +42,11 @@ def find(root, role, name=None, description=None):
     return None
 
 
-def key(*keys):
-    subprocess.run(["xdotool", "key", "--clearmodifiers", *keys], check=True)
-
-
-if not os.environ.get("DISPLAY"):
-    print("skipped: no X display; run it through scripts/display-session")
-    sys.exit(77)
+skip_without_display()
 
 program, lexomat_dat = sys.argv[1], sys.argv[2]
-work = tempfile.TemporaryDirectory(prefix="lexomat-editor-a11y-")
-own_lists = os.path.join(work.name, "data", "lexomat", "Daten")
-os.makedirs(own_lists)
-with open(os.path.join(work.name, "liste.txt"), "w", encoding="utf-8") as text:
-    text.write("Haustiere\nHund\tBellt\nGoldfisch\t\n")
-liste = os.path.join(own_lists, "Haustiere.dat")
-subprocess.run([lexomat_dat, "pack", os.path.join(work.name, "liste.txt"), liste], check=True)
-
-environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb",
-                   XDG_CONFIG_HOME=os.path.join(work.name, "config"),
-                   XDG_DATA_HOME=os.path.join(work.name, "data"))
-editor = subprocess.Popen([program, liste], env=environment, cwd=work.name)
+folder = PlayerFolder("lexomat-editor-a11y-", lexomat_dat, "Haustiere\nHund\tBellt\nGoldfisch\t\n", "Haustiere.dat")
+editor = subprocess.Popen([program, folder.word_list], env=folder.environment, cwd=folder.path)
 watch(editor)
 try:
     main = wait_for("the editor's window in the accessibility tree",

@@ -15,6 +15,7 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from orca_session import OrcaSession  # noqa: E402
+from player_folder import PlayerFolder, key, skip_without_display  # noqa: E402
 
 TIMEOUT = 40  # seconds Orca may take to speak on a loaded machine
 HINT = "Ein Name, vorwärts wie rückwärts gelesen."
@@ -40,8 +41,8 @@ def step(keys, expected, absent=(), once=(), ordered=True):
     whole spoken string) and then nothing more for a moment; checks that no spoken string
     contains a text of `absent` and that each text of `once` is in exactly one spoken string."""
     orca.mark()
-    for key in keys:
-        subprocess.run(["xdotool", "key", "--clearmodifiers", key], check=True)
+    for name in keys:
+        key(name)
         time.sleep(0.3)
     deadline = time.monotonic() + TIMEOUT
 
@@ -85,29 +86,17 @@ def open_view_menu():
     step(["alt+a"], ["Schriftart..."])
 
 
-if not os.environ.get("DISPLAY"):
-    print("skipped: no X display; run it through scripts/display-session")
-    sys.exit(77)
+skip_without_display()
 if not shutil.which("orca") or not shutil.which("speech-dispatcher"):
     print("skipped: orca or speech-dispatcher is not installed (scripts/setup installs them)")
     sys.exit(77)
 
 program, lexomat_dat = sys.argv[1], sys.argv[2]
-work = tempfile.TemporaryDirectory(prefix="lexomat-orca-")
-own_lists = os.path.join(work.name, "data", "lexomat", "Daten")
-os.makedirs(own_lists)
-with open(os.path.join(work.name, "liste.txt"), "w", encoding="utf-8") as text:
-    text.write("Namen\nOTTO\t%s\n" % HINT[:-1])
 # "0..." sorts before the bundled lists, so it is the chooser's first item; with one word every
 # draw gives it again.
-subprocess.run([lexomat_dat, "pack", os.path.join(work.name, "liste.txt"),
-                os.path.join(own_lists, "0-namen.dat")], check=True)
-
-environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb",
-                   XDG_CONFIG_HOME=os.path.join(work.name, "config"),
-                   XDG_DATA_HOME=os.path.join(work.name, "data"))
-with OrcaSession(work.name) as orca:
-    game = subprocess.Popen([program], env=environment, cwd=work.name)
+folder = PlayerFolder("lexomat-orca-", lexomat_dat, "Namen\nOTTO\t%s\n" % HINT[:-1], "0-namen.dat")
+with OrcaSession(folder.path) as orca:
+    game = subprocess.Popen([program], env=folder.environment, cwd=folder.path)
     try:
         step([], ["Lexomat V1.01 Rahmen."])
         # The background dialog opens on the current colour.
