@@ -42,7 +42,7 @@ constexpr pa_usec_t IdleAfterCueUs = 1'000'000;
 constexpr pa_usec_t FirstRetryUs = 500'000;
 constexpr pa_usec_t LastRetryUs = 8'000'000;
 // The stream is made ready in the format of the game's own cues, so the first cue need not wait.
-constexpr pa_sample_spec UsualSpec{PA_SAMPLE_S16LE, 44100, 1};
+constexpr pa_sample_spec UsualFormat{PA_SAMPLE_S16LE, 44100, 1};
 
 class PulseCueOutput final : public CueOutput {
 public:
@@ -80,7 +80,7 @@ private:
     void connectContext();
     void contextStateChanged();
     void playPending();
-    void makeStream(const pa_sample_spec &spec);
+    void makeStream(const pa_sample_spec &format);
     void streamStateChanged();
     void write(const PcmCue &cue, std::uint64_t ticket);
     void askPositions();
@@ -99,7 +99,7 @@ private:
     pa_threaded_mainloop *m_loop = nullptr;
     pa_context *m_context = nullptr;
     pa_stream *m_stream = nullptr;
-    pa_sample_spec m_spec{};
+    pa_sample_spec m_format{};
     pa_time_event *m_poll = nullptr;
     pa_time_event *m_cork = nullptr;
     pa_time_event *m_retry = nullptr; // armed only while there is no connection
@@ -194,7 +194,7 @@ void PulseCueOutput::contextStateChanged()
         if (m_pending)
             playPending();
         else if (!m_stream)
-            makeStream(UsualSpec);
+            makeStream(UsualFormat);
         break;
     case PA_CONTEXT_FAILED:
     case PA_CONTEXT_TERMINATED:
@@ -207,9 +207,9 @@ void PulseCueOutput::contextStateChanged()
 
 void PulseCueOutput::playPending()
 {
-    const pa_sample_spec spec{PA_SAMPLE_S16LE, m_pending->rate, m_pending->channels};
-    if (!m_stream || !m_pa->pa_sample_spec_equal(&spec, &m_spec)) {
-        makeStream(spec);
+    const pa_sample_spec format{PA_SAMPLE_S16LE, m_pending->rate, m_pending->channels};
+    if (!m_stream || !m_pa->pa_sample_spec_equal(&format, &m_format)) {
+        makeStream(format);
         return; // written once the stream is ready
     }
     if (m_pa->pa_stream_get_state(m_stream) != PA_STREAM_READY)
@@ -218,11 +218,11 @@ void PulseCueOutput::playPending()
     write(*cue, m_pendingTicket);
 }
 
-void PulseCueOutput::makeStream(const pa_sample_spec &spec)
+void PulseCueOutput::makeStream(const pa_sample_spec &format)
 {
     dropStream();
-    m_spec = spec;
-    m_stream = m_pa->pa_stream_new(m_context, "Klänge", &spec, nullptr);
+    m_format = format;
+    m_stream = m_pa->pa_stream_new(m_context, "Klänge", &format, nullptr);
     if (!m_stream) {
         fail();
         return;
@@ -231,7 +231,7 @@ void PulseCueOutput::makeStream(const pa_sample_spec &spec)
         m_stream, [](pa_stream *, void *self) { static_cast<PulseCueOutput *>(self)->streamStateChanged(); }, this);
     const pa_buffer_attr buffer{
         .maxlength = std::uint32_t(-1),
-        .tlength = std::uint32_t(m_pa->pa_usec_to_bytes(TargetLatencyUs, &spec)),
+        .tlength = std::uint32_t(m_pa->pa_usec_to_bytes(TargetLatencyUs, &format)),
         .prebuf = 0, // play what is there at once, and never stop to refill
         .minreq = std::uint32_t(-1),
         .fragsize = std::uint32_t(-1),
